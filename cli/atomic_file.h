@@ -1,0 +1,13 @@
+// Writing an output file so that it is either complete or not there: the content goes to a
+// temporary file beside the target, which is renamed over the target only once fully written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kinovo {
+
+// Returns false and sets error (and leaves no temporary file) when the file cannot be written.
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
+
+}  // namespace kinovo

@@ -1,0 +1,101 @@
+// kinovo-solve: reconstructs a take without a display and prints or writes what it found.
+//
+//   kinovo-solve (TAKE_ID | FILE) [--metrics] [--joints OUT.csv] [--frames A:B]
+//
+// Exit status: 0 on success; 1 when the take cannot be loaded (the reason on standard error) or
+// the output cannot be written; 2 on a usage error.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "atomic_file.h"
+#include "reconstruction.h"
+#include "solve_options.h"
+#if KINOVO_HAS_SHIPPED_TAKES
+#include "shipped_takes.h"
+#endif
+
+namespace kinovo {
+namespace {
+
+constexpr int kExitLoadFailure = 1;
+constexpr int kExitUsage = 2;
+
+std::string FormatMetrics(const BodyMetrics& metrics) {
+    std::string line;
+    char number[32];
+    for (float value : metrics.ToArray()) {
+        std::snprintf(number, sizeof number, "%s%.4f", line.empty() ? "" : " ", value);
+        line += number;
+    }
+    return line + "\n";
+}
+
+// Every joint's marker-space position (cm) at every stored frame of range, one row each.
+std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, FrameRange range) {
+    std::string csv = "frame,joint,x,y,z\n";
+    char row[128];
+    for (std::uint32_t f = range.first; f < range.end && f < motion.frameCount; ++f) {
+        ApplyMotionFrame(figure, motion, f);
+        for (std::size_t j = 0; j < figure.JointCount(); ++j) {
+            const Vector3 p = figure.GetJointPosition(j);
+            std::snprintf(row, sizeof row, "%u,%zu,%.9g,%.9g,%.9g\n", f, j, p.x, p.y, p.z);
+            csv += row;
+        }
+    }
+    return csv;
+}
+
+int Run(const SolveOptions& options) {
+    CMatrix table;
+    CFigure figure;
+    CMotionData motion;
+    BodyMetrics metrics;
+    if (options.takeId) {
+        if (!LoadMarkerTable(table, *options.takeId)) {
+            return kExitLoadFailure;
+        }
+    } else if (!LoadMarkerTableFromFile(table, options.takeFile)) {
+        return kExitLoadFailure;
+    }
+    metrics = ReconstructLoadedTable(table, figure, motion);
+    if (motion.IsEmpty()) {
+        std::fprintf(stderr, "The motion could not be stored: out of memory.\n");
+        return kExitLoadFailure;
+    }
+
+    if (options.printMetrics) {
+        std::fputs(FormatMetrics(metrics).c_str(), stdout);
+    }
+    if (!options.jointsPath.empty()) {
+        const FrameRange range = options.frames.value_or(FrameRange{0, motion.frameCount});
+        std::string error;
+        if (!WriteFileAtomically(options.jointsPath, FormatJointsCsv(figure, motion, range),
+                                 error)) {
+            std::fprintf(stderr, "Cannot write %s: %s\n", options.jointsPath.c_str(),
+                         error.c_str());
+            return kExitLoadFailure;
+        }
+    }
+    if (!options.printMetrics && options.jointsPath.empty()) {
+        std::printf("%u frames reconstructed, %u joints per frame.\n", motion.frameCount,
+                    motion.jointCount);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace kinovo
+
+int main(int argc, char** argv) {
+#if KINOVO_HAS_SHIPPED_TAKES
+    kinovo::RegisterShippedTakes();
+#endif
+    std::string error;
+    const auto options = kinovo::ParseSolveOptions({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::fprintf(stderr, "kinovo-solve: %s\n%s\n", error.c_str(), kinovo::kSolveUsage);
+        return kinovo::kExitUsage;
+    }
+    return kinovo::Run(*options);
+}

@@ -1,0 +1,85 @@
+#include "solve_options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace kinovo {
+
+namespace {
+
+// A whole decimal number and nothing else.
+template <typename T>
+std::optional<T> ParseWholeNumber(const std::string& text) {
+    T value{};
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || error != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<FrameRange> ParseFrameRange(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto first = ParseWholeNumber<std::uint32_t>(text.substr(0, colon));
+    const auto end = ParseWholeNumber<std::uint32_t>(text.substr(colon + 1));
+    if (!first || !end || *first > *end) {
+        return std::nullopt;
+    }
+    return FrameRange{*first, *end};
+}
+
+bool IsAllDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args,
+                                              std::string& error) {
+    SolveOptions options;
+    bool haveTake = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--metrics") {
+            options.printMetrics = true;
+        } else if (arg == "--joints" && hasValue) {
+            options.jointsPath = args[++i];
+        } else if (arg == "--frames" && hasValue) {
+            options.frames = ParseFrameRange(args[++i]);
+            if (!options.frames) {
+                error = "--frames takes A:B with whole numbers A <= B";
+                return std::nullopt;
+            }
+        } else if (arg.starts_with("--") || (arg.starts_with("-") && arg.size() > 1)) {
+            error = "unknown option or missing value: " + arg;
+            return std::nullopt;
+        } else if (haveTake) {
+            error = "more than one take given: " + arg;
+            return std::nullopt;
+        } else {
+            haveTake = true;
+            // Digits name a built-in take; anything else is a file.
+            if (IsAllDigits(arg)) {
+                options.takeId = ParseWholeNumber<int>(arg);
+                if (!options.takeId) {
+                    error = "no such take: " + arg;
+                    return std::nullopt;
+                }
+            } else {
+                options.takeFile = arg;
+            }
+        }
+    }
+    if (!haveTake) {
+        error = "no take given";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace kinovo

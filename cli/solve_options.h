@@ -1,0 +1,33 @@
+// The command line of kinovo-solve, parsed into plain options so that the rules can be tested
+// without running the program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kinovo {
+
+inline constexpr const char* kSolveUsage =
+    "usage: kinovo-solve (TAKE_ID | FILE) [--metrics] [--joints OUT.csv] [--frames A:B]";
+
+// Frames A <= f < B.
+struct FrameRange {
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+};
+
+struct SolveOptions {
+    std::optional<int> takeId;  // set when the take is a built-in id
+    std::string takeFile;       // set otherwise
+    bool printMetrics = false;
+    std::string jointsPath;
+    std::optional<FrameRange> frames;
+};
+
+// Parses the arguments after the program name. On a usage error returns nothing and sets error.
+std::optional<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args,
+                                              std::string& error);
+
+}  // namespace kinovo
