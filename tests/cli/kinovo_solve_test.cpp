@@ -1,0 +1,163 @@
+// kinovo-solve as a user runs it: on a take file, with each output, and with the failures that
+// must give their exit status and message.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "figure_builder.h"
+#include "geometry.h"
+#include "reconstruction.h"
+#include "rest_pose_markers.h"
+#include "solve_options.h"
+#include "take_text_builder.h"
+
+namespace kinovo {
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+RunResult RunSolve(const std::string& arguments) {
+    const std::string dir = ::testing::TempDir();
+    const std::string command = std::string(KINOVO_SOLVE_PATH) + " " + arguments + " >" + dir +
+                                "solve_out.txt 2>" + dir + "solve_err.txt";
+    RunResult result;
+    const int raw = std::system(command.c_str());
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadFile(dir + "solve_out.txt");
+    result.err = ReadFile(dir + "solve_err.txt");
+    return result;
+}
+
+BodyMetrics Metrics() {
+    BodyMetrics b;
+    b.abdomenLength = b.chestLength = 24.0f;
+    b.headLength = 20.0f;
+    b.shoulderOffset = {-17.0f, 0, 0};
+    b.upperArmLength = 27.0f;
+    b.forearmLength = 24.0f;
+    b.handLength = 16.0f;
+    b.hipOffset = {-10.5f, -9.5f, 0};
+    b.thighLength = 38.0f;
+    b.shinLength = 39.0f;
+    b.footLength = 15.0f;
+    return b;
+}
+
+// A take of a subject standing in its rest pose and drifting sideways, written to a file.
+std::string WriteTake(const std::string& name, std::size_t frames, int shortRow = -1) {
+    CFigure figure;
+    BuildFigure(Metrics(), figure);
+    testing::TakeTextBuilder take;
+    for (std::size_t f = 0; f < frames; ++f) {
+        figure.root->translation = {0.5f * f, 95, 0};
+        take.AddFrame(testing::RestPoseMarkers(figure));
+    }
+    std::string text = take.Text();
+    if (shortRow >= 0) {
+        // Drop the last value of that frame record.
+        std::size_t end = 0;
+        for (int r = 0; r <= shortRow + 1; ++r) {
+            end = text.find("\\n", end) + 2;
+        }
+        const std::size_t cut = text.rfind(' ', end - 4);
+        text.erase(cut, end - 3 - cut);
+    }
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(KinovoSolve, PrintsTheMeasurementsOnOneLine) {
+    const RunResult r = RunSolve(WriteTake("solve_metrics.txt", 50) + " --metrics");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "24.0000 24.0000 20.0000 -17.0000 0.0000 0.0000 27.0000 24.0000 16.0000 -10.5000 "
+              "-9.5000 0.0000 38.0000 39.0000 15.0000\n");
+}
+
+TEST(KinovoSolve, WritesJointPositionsOfTheChosenFrames) {
+    const std::string csvPath = ::testing::TempDir() + "solve_joints.csv";
+    const RunResult r =
+        RunSolve(WriteTake("solve_joints.txt", 50) + " --joints " + csvPath + " --frames 10:12");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream csv(ReadFile(csvPath));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "frame,joint,x,y,z");
+    int rows = 0;
+    while (std::getline(csv, line)) {
+        unsigned frame, joint;
+        float x, y, z;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%u,%u,%f,%f,%f", &frame, &joint, &x, &y, &z), 5)
+            << line;
+        EXPECT_EQ(frame, 10u + rows / 24);
+        EXPECT_EQ(joint, static_cast<unsigned>(rows % 24));
+        if (joint == kHips) {
+            // The root follows the drifting subject: 0.5 cm per frame along x, toward -x of the
+            // room.
+            EXPECT_NEAR(x, 0.5f * frame, 1e-3f);
+            EXPECT_NEAR(y, 95.0f, 1e-3f);
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2 * 24);
+}
+
+TEST(KinovoSolve, FailuresGiveTheirStatusAndMessage) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string errorStart;
+    } cases[] = {
+        {WriteTake("solve_short.txt", 50, 12), 1, "Data lackness is detected at 12-th row!\n"},
+        {WriteTake("solve_few.txt", 30), 1, "The take holds only 30 frames"},
+        {"/nonexistent/take.txt --metrics", 1,
+         "The file \"/nonexistent/take.txt\" cannot be read."},
+        {"", 2, "kinovo-solve: no take given\nusage: kinovo-solve"},
+        {"a.txt --frames 5:2", 2, "kinovo-solve: --frames takes A:B"},
+        {"a.txt --joints", 2, "kinovo-solve: unknown option or missing value: --joints"},
+        {"a.txt b.txt", 2, "kinovo-solve: more than one take given: b.txt"},
+        {WriteTake("solve_dir.txt", 45) + " --joints /nonexistent/out.csv", 1,
+         "Cannot write /nonexistent/out.csv"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunSolve(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        EXPECT_EQ(r.err.substr(0, c.errorStart.size()), c.errorStart) << c.arguments;
+        EXPECT_TRUE(r.out.empty()) << c.arguments;
+    }
+}
+
+TEST(SolveOptions, TellsTakeIdsFromFiles) {
+    std::string error;
+    const auto id = ParseSolveOptions({"130", "--metrics"}, error);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->takeId, 130);
+    EXPECT_TRUE(id->printMetrics);
+    const auto file = ParseSolveOptions({"--frames", "0:10", "takes/130.txt"}, error);
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->takeId);
+    EXPECT_EQ(file->takeFile, "takes/130.txt");
+    EXPECT_EQ(file->frames->end, 10u);
+    EXPECT_FALSE(ParseSolveOptions({"99999999999999"}, error));
+    EXPECT_FALSE(ParseSolveOptions({"130", "--frames", "-1:3"}, error));
+}
+
+}  // namespace
+}  // namespace kinovo
