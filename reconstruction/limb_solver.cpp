@@ -122,12 +122,13 @@ void SolveLimb(const CMatrix& table, std::size_t frame, CFigure& figure, Limb li
     const LimbPoints points = {P(m.S), P(m.K), P(m.Ki), P(m.W), P(m.H), P(m.Wi)};
 
     const LimbChain chain = GetLimbChain(m.endSite);
-    const float swivel = ComputeSwivelAngle(figure, chain, points.W, PolePoint(limb, points));
+    const ChainGeometry geometry = MeasureChain(figure, chain);
+    const float swivel = ComputeSwivelAngle(geometry, chain, points.W, PolePoint(limb, points));
 
     // The end joint is placed on the wrist or ankle marker itself.
     Matrix4 target = EndOrientation(limb, points);
     target.SetRow(3, points.W, 1.0f);
-    SolveLimbChain(figure, target, chain, swivel);
+    SolveLimbChain(figure, geometry, target, chain, swivel);
 }
 
 }  // namespace kinovo

@@ -1,8 +1,10 @@
 #include "marker_table.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +50,8 @@ Vector3 MarkerPoint(const CMatrix& table, MarkerId marker, std::size_t frame) {
     if (frame >= table.FrameCount()) {
         return {};
     }
-    const double* row = gsl_matrix_const_ptr(table.data, frame, 0);
+    // In range, so the row can be addressed directly instead of through GSL's checked accessor.
+    const double* row = table.data->data + frame * table.data->tda;
     const std::size_t c = 3 * static_cast<std::size_t>(marker);
     // The table's columns are (-X, -Y, Z)/10 of the room; y up means (col 3k, col 3k+2, col 3k+1).
     return {static_cast<float>(row[c]), static_cast<float>(row[c + 2]),
@@ -118,8 +121,15 @@ float RoundToFloat(double value) {
     return static_cast<float>(value);
 }
 
+// Tokens are separated by runs of blanks, tabs and line feeds; a table keeps the test to one load.
+constexpr std::array<bool, 256> kDelimiters = [] {
+    std::array<bool, 256> table{};
+    table[' '] = table['\t'] = table['\n'] = true;
+    return table;
+}();
+
 bool IsDelimiter(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
+    return kDelimiters[static_cast<unsigned char>(c)];
 }
 
 // The record separator: a token whose first two characters are a backslash and 'n'.
@@ -127,71 +137,31 @@ bool IsRecordSeparator(std::string_view token) {
     return token.size() >= 2 && token[0] == '\\' && token[1] == 'n';
 }
 
-// Splits a take text into blank-separated tokens, front to back, without copying.
+// Splits a take text into tokens, front to back, without copying.
 class Tokenizer {
 public:
-    explicit Tokenizer(std::string_view text) : m_text(text) {}
+    explicit Tokenizer(std::string_view text)
+        : m_pos(text.data()), m_end(text.data() + text.size()) {}
 
     bool Next(std::string_view& token) {
-        std::size_t i = m_pos;
-        const std::size_t n = m_text.size();
-        while (i < n && IsDelimiter(m_text[i])) {
-            ++i;
+        while (m_pos != m_end && IsDelimiter(*m_pos)) {
+            ++m_pos;
         }
-        if (i == n) {
-            m_pos = n;
+        if (m_pos == m_end) {
             return false;
         }
-        std::size_t j = i + 1;
-        while (j < n && !IsDelimiter(m_text[j])) {
-            ++j;
+        const char* start = m_pos;
+        while (m_pos != m_end && !IsDelimiter(*m_pos)) {
+            ++m_pos;
         }
-        token = m_text.substr(i, j - i);
-        m_pos = j;
+        token = std::string_view(start, m_pos - start);
         return true;
     }
 
 private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
+    const char* m_pos;
+    const char* m_end;
 };
-
-// The frame records as one flat array of floats, with where each record starts.
-struct Records {
-    std::vector<float> values;
-    std::vector<std::size_t> starts;
-
-    std::size_t Count() const { return starts.size(); }
-    std::size_t Size(std::size_t r) const {
-        return (r + 1 < starts.size() ? starts[r + 1] : values.size()) - starts[r];
-    }
-    const float* Values(std::size_t r) const { return values.data() + starts[r]; }
-};
-
-void ReadRecords(Tokenizer& tokens, std::size_t textSize, Records& records) {
-    // About eight characters per value in a take; reserving avoids most regrowth.
-    records.values.reserve(textSize / 8);
-    std::string_view token;
-    while (tokens.Next(token)) {
-        // The first token of a record is always a value, whatever it looks like.
-        records.starts.push_back(records.values.size());
-        records.values.push_back(RoundToFloat(ParseDecimal(token)));
-        while (tokens.Next(token) && !IsRecordSeparator(token)) {
-            records.values.push_back(RoundToFloat(ParseDecimal(token)));
-        }
-    }
-}
-
-// GSL ends the process on an allocation failure unless its handler is switched off.
-gsl_matrix* AllocateZeroMatrix(std::size_t rows, std::size_t columns) {
-    gsl_error_handler_t* previous = gsl_set_error_handler_off();
-    gsl_matrix* m = gsl_matrix_calloc(rows, columns);
-    gsl_set_error_handler(previous);
-    if (m != nullptr) {
-        gsl_matrix_set_all(m, 0.0);
-    }
-    return m;
-}
 
 // Index of the first header token holding marker's key, or npos. A marker's three columns must all
 // stand in the header, so a key in one of the last two tokens counts as missing: its values would
@@ -203,6 +173,83 @@ std::size_t FindMarkerColumn(const std::vector<std::string_view>& header, Marker
         }
     }
     return std::string_view::npos;
+}
+
+// What the header says about the records: where each marker's three columns start (for the markers
+// before the first missing one), and which columns are read at all. Only those are converted and
+// kept, each record as one row of `slots` floats; the columns no marker reads are only counted.
+struct ColumnPlan {
+    std::size_t headerCount = 0;
+    int found = 0;
+    std::array<std::size_t, kMarkerCount> firstColumn{};
+    std::vector<std::int32_t> slotOfColumn;  // -1 for a column no marker reads
+    std::size_t slots = 0;
+
+    explicit ColumnPlan(const std::vector<std::string_view>& header)
+        : headerCount(header.size()), slotOfColumn(header.size(), -1) {
+        while (found < kMarkerCount) {
+            const std::size_t c = FindMarkerColumn(header, static_cast<MarkerId>(found));
+            if (c == std::string_view::npos) {
+                break;
+            }
+            firstColumn[found++] = c;
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                if (slotOfColumn[c + axis] < 0) {
+                    slotOfColumn[c + axis] = static_cast<std::int32_t>(slots++);
+                }
+            }
+        }
+    }
+    std::int32_t Slot(int marker, std::size_t axis) const {
+        return slotOfColumn[firstColumn[marker] + axis];
+    }
+};
+
+// The frame records, each kept as the floats of the columns the plan reads.
+struct Records {
+    std::vector<float> values;
+    std::size_t count = 0;
+};
+
+// Reads every record after the header. Stops at the first record with fewer values than header
+// tokens and returns its index; returns npos when every record is complete.
+std::size_t ReadRecords(Tokenizer& tokens, const ColumnPlan& plan, std::size_t textSize,
+                        Records& records) {
+    // Takes spend about 7 characters on a value; this reserve avoids regrowing the array.
+    const std::size_t headerChars = std::max<std::size_t>(7 * plan.headerCount, 1);
+    records.values.reserve(plan.slots * (textSize / headerChars + 1));
+    std::string_view token;
+    bool more = tokens.Next(token);
+    while (more) {
+        records.values.resize(records.values.size() + plan.slots);
+        float* slots = records.values.data() + records.values.size() - plan.slots;
+        // The first token of a record is always a value, whatever it looks like.
+        std::size_t column = 0;
+        do {
+            if (column < plan.headerCount && plan.slotOfColumn[column] >= 0) {
+                slots[plan.slotOfColumn[column]] = RoundToFloat(ParseDecimal(token));
+            }
+            ++column;
+            more = tokens.Next(token);
+        } while (more && !IsRecordSeparator(token));
+        if (column < plan.headerCount) {
+            return records.count;
+        }
+        ++records.count;
+        more = more && tokens.Next(token);
+    }
+    return std::string_view::npos;
+}
+
+// GSL ends the process on an allocation failure unless its handler is switched off.
+gsl_matrix* AllocateZeroMatrix(std::size_t rows, std::size_t columns) {
+    gsl_error_handler_t* previous = gsl_set_error_handler_off();
+    gsl_matrix* m = gsl_matrix_calloc(rows, columns);
+    gsl_set_error_handler(previous);
+    if (m != nullptr) {
+        gsl_matrix_set_all(m, 0.0);
+    }
+    return m;
 }
 
 }  // namespace
@@ -217,58 +264,47 @@ TakeLoadResult ParseMarkerTable(CMatrix& table, std::string_view text) {
     while (tokens.Next(token) && !IsRecordSeparator(token)) {
         header.push_back(token);
     }
+    const ColumnPlan plan(header);
     Records records;
-    ReadRecords(tokens, text.size(), records);
+    const std::size_t shortRecord = ReadRecords(tokens, plan, text.size(), records);
 
     TakeLoadResult result;
-    for (std::size_t r = 0; r < records.Count(); ++r) {
-        if (records.Size(r) < header.size()) {
-            result.status = TakeLoadStatus::shortRecord;
-            result.row = r;
-            return result;
-        }
+    if (shortRecord != std::string_view::npos) {
+        result.status = TakeLoadStatus::shortRecord;
+        result.row = shortRecord;
+        return result;
     }
-    if (records.Count() == 0) {
+    if (records.count == 0) {
         result.status = TakeLoadStatus::noRecords;
         return result;
     }
-    if (records.Count() < kMinimumFrames) {
+    if (records.count < kMinimumFrames) {
         result.status = TakeLoadStatus::tooFewFrames;
-        result.frames = records.Count();
+        result.frames = records.count;
         return result;
     }
 
-    gsl_matrix* m = AllocateZeroMatrix(records.Count(), kMarkerColumns);
+    gsl_matrix* m = AllocateZeroMatrix(records.count, kMarkerColumns);
     if (m == nullptr) {
         result.status = TakeLoadStatus::outOfMemory;
         return result;
     }
     table.Reset(m);
 
-    // The columns of every marker up to the first one that is missing are filled.
-    std::array<std::size_t, kMarkerCount> columns{};
-    int found = 0;
-    while (found < kMarkerCount) {
-        columns[found] = FindMarkerColumn(header, static_cast<MarkerId>(found));
-        if (columns[found] == std::string_view::npos) {
-            break;
-        }
-        ++found;
-    }
-    for (std::size_t f = 0; f < records.Count(); ++f) {
-        const float* value = records.Values(f);
+    // The columns of every marker up to the first missing one are filled; the rest stay zero.
+    for (std::size_t f = 0; f < records.count; ++f) {
+        const float* value = records.values.data() + f * plan.slots;
         double* row = gsl_matrix_ptr(m, f, 0);
-        for (int k = 0; k < found; ++k) {
-            const std::size_t c = columns[k];
+        for (int k = 0; k < plan.found; ++k) {
             // Widen the float, then negate and scale: millimetres of the room to centimetres.
-            row[3 * k] = -static_cast<double>(value[c]) / 10.0;
-            row[3 * k + 1] = -static_cast<double>(value[c + 1]) / 10.0;
-            row[3 * k + 2] = static_cast<double>(value[c + 2]) / 10.0;
+            row[3 * k] = -static_cast<double>(value[plan.Slot(k, 0)]) / 10.0;
+            row[3 * k + 1] = -static_cast<double>(value[plan.Slot(k, 1)]) / 10.0;
+            row[3 * k + 2] = static_cast<double>(value[plan.Slot(k, 2)]) / 10.0;
         }
     }
-    if (found < kMarkerCount) {
+    if (plan.found < kMarkerCount) {
         result.status = TakeLoadStatus::missingMarker;
-        result.marker = static_cast<MarkerId>(found);
+        result.marker = static_cast<MarkerId>(plan.found);
     }
     return result;
 }

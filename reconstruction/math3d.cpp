@@ -10,39 +10,12 @@ Matrix4 Matrix4::FromRows(const Vector3& r0, const Vector3& r1, const Vector3& r
     return out;
 }
 
-Vector3 Vec3Normalize(const Vector3& v) {
-    const float length = Vec3Length(v);
-    if (!(length > 0.0f)) {
-        return {};
-    }
-    return {v.x / length, v.y / length, v.z / length};
-}
-
-Vector3 Vec3TransformCoord(const Vector3& v, const Matrix4& m) {
-    float out[4];
-    for (int c = 0; c < 4; ++c) {
-        out[c] = v.x * m(0, c) + v.y * m(1, c) + v.z * m(2, c) + m(3, c);
-    }
-    return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
-}
-
 Vector4 Vec4Transform(const Vector4& v, const Matrix4& m) {
     float out[4];
     for (int c = 0; c < 4; ++c) {
         out[c] = v.x * m(0, c) + v.y * m(1, c) + v.z * m(2, c) + v.w * m(3, c);
     }
     return {out[0], out[1], out[2], out[3]};
-}
-
-Matrix4 MatrixMultiply(const Matrix4& a, const Matrix4& b) {
-    Matrix4 out;
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            out(r, c) =
-                a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) + a(r, 3) * b(3, c);
-        }
-    }
-    return out;
 }
 
 Matrix4 MatrixTranspose(const Matrix4& m) {
@@ -55,7 +28,51 @@ Matrix4 MatrixTranspose(const Matrix4& m) {
     return out;
 }
 
+namespace {
+
+bool IsAffine(const Matrix4& m) {
+    return m(0, 3) == 0.0f && m(1, 3) == 0.0f && m(2, 3) == 0.0f && m(3, 3) == 1.0f;
+}
+
+// The inverse of an affine matrix: the 3 x 3 part inverted by its adjugate, the translation
+// carried back through it. The same result as the general inverse at a fraction of the work; the
+// solvers invert affine frames many times per take.
+Matrix4 AffineInverse(const Matrix4& m) {
+    const float c00 = m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1);
+    const float c01 = m(1, 2) * m(2, 0) - m(1, 0) * m(2, 2);
+    const float c02 = m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0);
+    const float det = m(0, 0) * c00 + m(0, 1) * c01 + m(0, 2) * c02;
+    if (det == 0.0f || !std::isfinite(det)) {
+        return Matrix4::Identity();
+    }
+    const float k = 1.0f / det;
+    Matrix4 out;
+    out(0, 0) = c00 * k;
+    out(1, 0) = c01 * k;
+    out(2, 0) = c02 * k;
+    out(0, 1) = (m(0, 2) * m(2, 1) - m(0, 1) * m(2, 2)) * k;
+    out(1, 1) = (m(0, 0) * m(2, 2) - m(0, 2) * m(2, 0)) * k;
+    out(2, 1) = (m(0, 1) * m(2, 0) - m(0, 0) * m(2, 1)) * k;
+    out(0, 2) = (m(0, 1) * m(1, 2) - m(0, 2) * m(1, 1)) * k;
+    out(1, 2) = (m(0, 2) * m(1, 0) - m(0, 0) * m(1, 2)) * k;
+    out(2, 2) = (m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0)) * k;
+    for (int c = 0; c < 3; ++c) {
+        out(3, c) = -(m(3, 0) * out(0, c) + m(3, 1) * out(1, c) + m(3, 2) * out(2, c));
+    }
+    return out;
+}
+
+Matrix4 GeneralInverse(const Matrix4& m);
+
+}  // namespace
+
 Matrix4 MatrixInverse(const Matrix4& m) {
+    return IsAffine(m) ? AffineInverse(m) : GeneralInverse(m);
+}
+
+namespace {
+
+Matrix4 GeneralInverse(const Matrix4& m) {
     // Cofactor expansion through 2 x 2 sub-determinants of the upper and lower row pairs,
     // carried in double so that near-singular frames keep their precision.
     double a[16];
@@ -95,6 +112,8 @@ Matrix4 MatrixInverse(const Matrix4& m) {
     }
     return out;
 }
+
+}  // namespace
 
 Matrix4 MatrixTranslation(float x, float y, float z) {
     Matrix4 out;

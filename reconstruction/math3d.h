@@ -87,15 +87,37 @@ inline float Vec3Length(const Vector3& v) {
 
 // v divided by its length. A zero-length vector (coincident markers) gives the zero vector, so
 // no NaN can enter a pose from a degenerate direction.
-Vector3 Vec3Normalize(const Vector3& v);
+inline Vector3 Vec3Normalize(const Vector3& v) {
+    const float length = Vec3Length(v);
+    if (!(length > 0.0f)) {
+        return {};
+    }
+    return {v.x / length, v.y / length, v.z / length};
+}
 
 // (v, 1) * m divided by the resulting w.
-Vector3 Vec3TransformCoord(const Vector3& v, const Matrix4& m);
+inline Vector3 Vec3TransformCoord(const Vector3& v, const Matrix4& m) {
+    float out[4];
+    for (int c = 0; c < 4; ++c) {
+        out[c] = v.x * m(0, c) + v.y * m(1, c) + v.z * m(2, c) + m(3, c);
+    }
+    return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
+}
 
 // v * m for a full 4-vector.
 Vector4 Vec4Transform(const Vector4& v, const Matrix4& m);
 
-Matrix4 MatrixMultiply(const Matrix4& a, const Matrix4& b);
+// Inline: the solvers multiply thousands of matrices per take.
+inline Matrix4 MatrixMultiply(const Matrix4& a, const Matrix4& b) {
+    Matrix4 out;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            out(r, c) =
+                a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) + a(r, 3) * b(3, c);
+        }
+    }
+    return out;
+}
 inline Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
     return MatrixMultiply(a, b);
 }

@@ -66,8 +66,11 @@ void CJoint::SetOffset(const Vector3& jointOffset) {
 }
 
 Matrix4 CJoint::GetLocalMatrix() const {
-    return MatrixRotationQuaternion(rotation) * MatrixTranslation(offset.x, offset.y, offset.z) *
-           MatrixTranslation(translation.x, translation.y, translation.z);
+    // R * T(offset) * T(translation), built directly: multiplying by the two translations only
+    // writes offset + translation into row 3.
+    Matrix4 local = MatrixRotationQuaternion(rotation);
+    local.SetRow(3, offset + translation, 1.0f);
+    return local;
 }
 
 CFigure::~CFigure() {

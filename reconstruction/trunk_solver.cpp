@@ -41,13 +41,14 @@ void SolveSpineJoint(const CMatrix& table, std::size_t frame, CFigure& figure, s
     using enum MarkerId;
     // Abdomen's parent rotation is the Hips' world rotation; Chest's frame is its own attachment.
     const std::size_t frameJoint = joint == kAbdomen ? kHips : kChest;
+    // Both directions are read in the same frame.
+    const Matrix4 toParent = MatrixInverse(AttachmentRotation(figure, frameJoint));
     const Vector3 t = figure.joints[kHips]->translation;
-    const Vector3 d = DirectionInFrame(figure, MarkerPoint(table, neck, frame) - t, frameJoint);
+    const Vector3 d = Vec3TransformCoord(MarkerPoint(table, neck, frame) - t, toParent);
     const YawPitch swing = AnglesFromDirectionY(d);
-    const Vector3 s = DirectionInFrame(
-        figure,
+    const Vector3 s = Vec3TransformCoord(
         MarkerPoint(table, shoulder_left, frame) - MarkerPoint(table, shoulder_right, frame),
-        frameJoint);
+        toParent);
     figure.joints[joint]->rotation =
         QuaternionRotationMatrix(EulerRotationYXZ(TwistTowards(s), swing.pitch, swing.yaw));
 }

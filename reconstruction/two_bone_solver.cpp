@@ -9,23 +9,6 @@ namespace kinovo {
 
 namespace {
 
-struct ChainGeometry {
-    float l1 = 0.0f;       // upper bone length
-    float l2 = 0.0f;       // lower bone length
-    Matrix4 toAttachment;  // marker space into the upper joint's attachment frame (full inverse)
-};
-
-// Recomputed at every call from the current pose of the chain's ancestors.
-ChainGeometry MeasureChain(const CFigure& figure, const LimbChain& chain) {
-    ChainGeometry g;
-    g.l1 = Vec3Length(figure.joints[chain.lowerJoint]->offset);
-    g.l2 = Vec3Length(figure.joints[chain.endJoint]->offset);
-    const Matrix4 attachment =
-        figure.GetJointMatrixInRoot(chain.upperJoint) * figure.root->GetLocalMatrix();
-    g.toAttachment = MatrixInverse(attachment);
-    return g;
-}
-
 // The distance to the target, pulled in to the reach limit; NaN is pulled in too.
 float ReachableDistance(const Vector3& target, float l1, float l2) {
     const double limit = double{kReachLimit} * double{l1 + l2};
@@ -63,9 +46,23 @@ Vector3 PointOnCircle(const BendCircle& circle, const Vector3& n, const Vector3&
 
 }  // namespace
 
+ChainGeometry MeasureChain(const CFigure& figure, const LimbChain& chain) {
+    ChainGeometry g;
+    g.l1 = Vec3Length(figure.joints[chain.lowerJoint]->offset);
+    g.l2 = Vec3Length(figure.joints[chain.endJoint]->offset);
+    const Matrix4 attachment =
+        figure.GetJointMatrixInRoot(chain.upperJoint) * figure.root->GetLocalMatrix();
+    g.toAttachment = MatrixInverse(attachment);
+    return g;
+}
+
 float ComputeSwivelAngle(const CFigure& figure, const LimbChain& chain, const Vector3& A,
                          const Vector3& B) {
-    const ChainGeometry g = MeasureChain(figure, chain);
+    return ComputeSwivelAngle(MeasureChain(figure, chain), chain, A, B);
+}
+
+float ComputeSwivelAngle(const ChainGeometry& g, const LimbChain& chain, const Vector3& A,
+                         const Vector3& B) {
     const Matrix4 toCanonical = g.toAttachment * chain.axes;
     return SwivelFromPole(Vec3TransformCoord(A, toCanonical), Vec3TransformCoord(B, toCanonical),
                           g.l1, g.l2);
@@ -90,7 +87,11 @@ float SwivelFromPole(const Vector3& T, const Vector3& P, float l1, float l2) {
 }
 
 void SolveLimbChain(CFigure& figure, const Matrix4& M, const LimbChain& chain, float swivel) {
-    const ChainGeometry g = MeasureChain(figure, chain);
+    SolveLimbChain(figure, MeasureChain(figure, chain), M, chain, swivel);
+}
+
+void SolveLimbChain(CFigure& figure, const ChainGeometry& g, const Matrix4& M,
+                    const LimbChain& chain, float swivel) {
     const Matrix4 axesT = MatrixTranspose(chain.axes);
     const Matrix4 canonicalTarget = axesT * M * g.toAttachment * chain.axes;
     ChainRotations canonical;

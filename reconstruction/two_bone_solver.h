@@ -28,9 +28,22 @@ struct LimbChain {
 inline constexpr float kReachLimit = 0.99f;
 inline constexpr float kDegenerateDistance = 1e-5f;
 
+// What the solver reads of the figure: the two bone lengths and the attachment frame of the upper
+// joint (its parent's world rotation, its origin at the upper joint), inverted. Both calls of a
+// limb stage read the same pose, so the stage measures it once and passes it to both.
+struct ChainGeometry {
+    float l1 = 0.0f;       // upper bone: the length of the lower joint's offset
+    float l2 = 0.0f;       // lower bone: the length of the end joint's offset
+    Matrix4 toAttachment;  // marker space into the upper joint's attachment frame
+};
+
+ChainGeometry MeasureChain(const CFigure& figure, const LimbChain& chain);
+
 // The swivel angle that puts the middle joint on the side of pole point B, for target point A
 // (both in marker space), from the chain's current attachment frame.
 float ComputeSwivelAngle(const CFigure& figure, const LimbChain& chain, const Vector3& A,
+                         const Vector3& B);
+float ComputeSwivelAngle(const ChainGeometry& geometry, const LimbChain& chain, const Vector3& A,
                          const Vector3& B);
 
 // The signed angle about the target direction from the reference direction to the pole, in the
@@ -40,6 +53,8 @@ float SwivelFromPole(const Vector3& T, const Vector3& P, float l1, float l2);
 // Rotations of the three chain joints for the target M (rows 0..2 the end joint's axes in marker
 // space, row 3 its position). Writes nothing when the target sits on the upper joint.
 void SolveLimbChain(CFigure& figure, const Matrix4& M, const LimbChain& chain, float swivel);
+void SolveLimbChain(CFigure& figure, const ChainGeometry& geometry, const Matrix4& M,
+                    const LimbChain& chain, float swivel);
 
 struct ChainRotations {
     Matrix4 upper;

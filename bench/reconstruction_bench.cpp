@@ -1,0 +1,150 @@
+// How fast a take goes from its text to a stored motion: parsing, measuring, solving every frame,
+// and the whole reconstruction, on a take as long as the longest shipped one (2482 frames of 58
+// markers with five significant digits, about 2.8 MB).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "geometry.h"
+#include "reconstruction.h"
+#include "rest_pose_markers.h"
+#include "take_texts.h"
+
+namespace kinovo {
+namespace {
+
+constexpr std::size_t kFrames = 2482;
+constexpr int kTakeId = 7001;
+
+BodyMetrics Subject() {
+    BodyMetrics b;
+    b.abdomenLength = b.chestLength = 24.13f;
+    b.headLength = 19.80f;
+    b.shoulderOffset = {-17.17f, 0, 0};
+    b.upperArmLength = 26.92f;
+    b.forearmLength = 24.24f;
+    b.handLength = 15.84f;
+    b.hipOffset = {-10.55f, -9.42f, 0};
+    b.thighLength = 38.18f;
+    b.shinLength = 38.89f;
+    b.footLength = 15.16f;
+    return b;
+}
+
+// A take of the subject turning and swaying, its arms and legs bending, written in the take
+// format with 58 markers: the 32 the reconstruction reads, 26 others parsed and dropped.
+std::string MakeTakeText() {
+    CFigure figure;
+    BuildFigure(Subject(), figure);
+    std::string text = "Field Time";
+    const testing::MarkerFrame names = testing::RestPoseMarkers(figure);
+    for (const auto& [marker, p] : names) {
+        for (const char* axis : {"X", "Y", "Z"}) {
+            text += " 20070727:" + std::string(MarkerName(marker)) + ":" + axis;
+        }
+    }
+    for (int extra = 0; extra < 26; ++extra) {
+        for (const char* axis : {"X", "Y", "Z"}) {
+            text += " 20070727:extra_" + std::to_string(extra) + ":" + axis;
+        }
+    }
+    text += " \\n";
+    char value[32];
+    for (std::size_t f = 0; f < kFrames; ++f) {
+        const float t = f / 100.0f;
+        figure.root->translation = {30 * std::sin(t), 95 + 3 * std::sin(3 * t), 20 * std::cos(t)};
+        figure.root->rotation = QuaternionRotationMatrix(MatrixRotationY(0.8f * std::sin(t)));
+        figure.joints[kRightLowArm]->rotation =
+            QuaternionRotationMatrix(MatrixRotationZ(0.5f + 0.4f * std::sin(2 * t)));
+        figure.joints[kLeftLowLeg]->rotation =
+            QuaternionRotationMatrix(MatrixRotationX(-0.3f - 0.3f * std::sin(t)));
+        std::snprintf(value, sizeof value, " %zu %.4f", f + 1, t);
+        text += value;
+        const testing::MarkerFrame markers = testing::RestPoseMarkers(figure);
+        for (const auto& [marker, p] : markers) {
+            // Marker space (cm, y up) back to the room (mm, Z up), five significant digits.
+            for (float room : {-10 * p.x, -10 * p.z, 10 * p.y}) {
+                std::snprintf(value, sizeof value, " %.5g", room);
+                text += value;
+            }
+        }
+        for (int extra = 0; extra < 3 * 26; ++extra) {
+            std::snprintf(value, sizeof value, " %.5g", 300.0 * std::sin(t + extra));
+            text += value;
+        }
+        text += " \\n";
+    }
+    return text;
+}
+
+const std::string& TakeText() {
+    static const std::string text = MakeTakeText();
+    RegisterTakeText(kTakeId, text);
+    return text;
+}
+
+void BM_ParseTake(benchmark::State& state) {
+    const std::string& text = TakeText();
+    for (auto _ : state) {
+        CMatrix table;
+        benchmark::DoNotOptimize(ParseMarkerTable(table, text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseTake)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureBody(benchmark::State& state) {
+    CMatrix table;
+    ParseMarkerTable(table, TakeText());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MeasureBody(table));
+    }
+}
+BENCHMARK(BM_MeasureBody);
+
+void BM_SolveAllFrames(benchmark::State& state) {
+    CMatrix table;
+    ParseMarkerTable(table, TakeText());
+    const BodyMetrics metrics = MeasureBody(table);
+    CFigure figure;
+    BuildFigure(metrics, figure);
+    for (auto _ : state) {
+        for (std::size_t f = 0; f < table.FrameCount(); ++f) {
+            SolveFrame(table, f, metrics, figure);
+        }
+        benchmark::DoNotOptimize(figure.root->rotation);
+    }
+}
+BENCHMARK(BM_SolveAllFrames)->Unit(benchmark::kMillisecond);
+
+void BM_ReconstructMotion(benchmark::State& state) {
+    TakeText();
+    for (auto _ : state) {
+        CFigure figure;
+        CMotionData motion;
+        CMatrix table;
+        benchmark::DoNotOptimize(ReconstructMotion(kTakeId, figure, motion, table));
+    }
+}
+BENCHMARK(BM_ReconstructMotion)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyMotionFrame(benchmark::State& state) {
+    TakeText();
+    CFigure figure;
+    CMotionData motion;
+    CMatrix table;
+    ReconstructMotion(kTakeId, figure, motion, table);
+    std::uint32_t f = 0;
+    for (auto _ : state) {
+        ApplyMotionFrame(figure, motion, f);
+        f = (f + 1) % motion.frameCount;
+    }
+}
+BENCHMARK(BM_ApplyMotionFrame);
+
+}  // namespace
+}  // namespace kinovo
+
+BENCHMARK_MAIN();
