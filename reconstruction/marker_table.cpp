@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include <gsl/gsl_errno.h>
@@ -254,7 +255,9 @@ gsl_matrix* AllocateZeroMatrix(std::size_t rows, std::size_t columns) {
 
 }  // namespace
 
-TakeLoadResult ParseMarkerTable(CMatrix& table, std::string_view text) {
+namespace {
+
+TakeLoadResult ParseInto(CMatrix& table, std::string_view text) {
     // Like the C string the take once was, the text ends at its first NUL byte.
     text = text.substr(0, text.find('\0'));
     Tokenizer tokens(text);
@@ -267,7 +270,6 @@ TakeLoadResult ParseMarkerTable(CMatrix& table, std::string_view text) {
     const ColumnPlan plan(header);
     Records records;
     const std::size_t shortRecord = ReadRecords(tokens, plan, text.size(), records);
-
     TakeLoadResult result;
     if (shortRecord != std::string_view::npos) {
         result.status = TakeLoadStatus::shortRecord;
@@ -307,6 +309,19 @@ TakeLoadResult ParseMarkerTable(CMatrix& table, std::string_view text) {
         result.marker = static_cast<MarkerId>(plan.found);
     }
     return result;
+}
+
+}  // namespace
+
+TakeLoadResult ParseMarkerTable(CMatrix& table, std::string_view text) {
+    // A text far larger than memory fails while it is being read, before the table is touched.
+    try {
+        return ParseInto(table, text);
+    } catch (const std::bad_alloc&) {
+        TakeLoadResult result;
+        result.status = TakeLoadStatus::outOfMemory;
+        return result;
+    }
 }
 
 std::string DescribeTakeLoadFailure(const TakeLoadResult& result) {
