@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgsl-dev
+    qt6-base-dev libqt6opengl6-dev libgl-dev libegl-dev libgl1-mesa-dri libassimp-dev
+    fonts-ipafont-gothic
+    xvfb xauth xclip
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in an optimised build, once with AddressSanitizer and
-# UndefinedBehaviorSanitizer so that memory faults and undefined behaviour fail the run.
+# UndefinedBehaviorSanitizer so that memory faults and undefined behaviour fail the run. The tests
+# of windows and pictures run on a virtual X display (Xvfb) with Mesa's software renderer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,9 +11,12 @@ jobs=${KINOVO_JOBS:-2}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# One virtual display for the whole run; every test process opens its own windows on it.
+display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+
+display ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINOVO_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+display env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
