@@ -1,0 +1,17 @@
+#include "shipped_takes.h"
+
+#include <string_view>
+
+#include "shipped_take_table.h"
+#include "take_texts.h"
+
+namespace kinovo {
+
+void RegisterShippedTakes() {
+    for (const ShippedTakeText& take : kShippedTakeTexts) {
+        RegisterTakeText(
+            take.id, std::string_view(take.begin, static_cast<std::size_t>(take.end - take.begin)));
+    }
+}
+
+}  // namespace kinovo

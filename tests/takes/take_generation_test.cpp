@@ -1,0 +1,129 @@
+// The take generator: it writes the same bytes every time, and the motion it writes is the one
+// a player would make: still for the first second, joints inside their anatomical range, and
+// each take showing its stroke (overhead strokes above the head, the forehand on the right and
+// the backhand on the left at the fastest moment of the swing, volleys compact).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "calibration.h"
+#include "shipped_takes.h"
+#include "take_synthesis.h"
+#include "take_texts.h"
+#include "truth_file.h"
+
+namespace kinovo {
+namespace {
+
+using namespace kinovo::testing;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(TakeGeneration, RegeneratingATakeGivesTheShippedBytes) {
+    // The shortest take, with a session of its own: calibration and synthesis both run again.
+    const takegen::CalibrationResult calibration =
+        takegen::CalibrateSubject(takegen::Session::second);
+    ASSERT_TRUE(calibration.converged) << calibration.report;
+    const takegen::GeneratedTake take =
+        takegen::SynthesiseTake(*takegen::FindTake(139), calibration.subject);
+
+    RegisterShippedTakes();
+    const std::optional<std::string_view> shipped = FindTakeText(139);
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_EQ(take.text.size(), shipped->size());
+    EXPECT_TRUE(take.text == *shipped);  // not EXPECT_EQ: a failure would print megabytes
+    EXPECT_TRUE(take.truth == ReadFile(TruthPath(139)));
+}
+
+// Degrees between the two segments meeting at b: 0 for a straight limb.
+float Flexion(const Vector3& a, const Vector3& b, const Vector3& c) {
+    const Vector3 u = Vec3Normalize(a - b);
+    const Vector3 v = Vec3Normalize(c - b);
+    return 180.0f - std::acos(std::clamp(Vec3Dot(u, v), -1.0f, 1.0f)) * 180.0f / kPi;
+}
+
+struct StrokeCase {
+    int id;
+    bool overhead;  // the right wrist rises well above the head
+    int swingSide;  // +1 right, -1 left of the body at the fastest moment; 0 either
+    bool compact;   // a volley: the wrist never gets up to ground-stroke speed
+};
+
+constexpr StrokeCase kStrokes[] = {
+    {130, false, 1, false},  {131, false, 1, false}, {132, false, -1, false},
+    {133, false, -1, false}, {134, false, 0, true},  {135, false, 0, true},
+    {136, true, 0, false},   {137, true, 0, false},  {138, true, 0, false},
+    {139, true, 0, false},
+};
+
+// Ground strokes and overheads whip the wrist faster than this (cm per frame, 100 frames per
+// second: 6 m/s); a volley stays below it.
+constexpr float kGroundStrokeWristSpeed = 6.0f;
+
+TEST(TakeGeneration, EachTakeShowsItsStrokeWithinTheJointLimits) {
+    for (const StrokeCase& stroke : kStrokes) {
+        SCOPED_TRACE(stroke.id);
+        const std::vector<TruthFrame> truth = ReadTruth(stroke.id);
+        ASSERT_GT(truth.size(), 100u);
+
+        // Still in the ready stance over the first second.
+        for (std::size_t f = 1; f < 100; ++f) {
+            for (std::size_t c = 0; c < kTruthColumnCount; ++c) {
+                const Vector3 d = truth[f].v[c] - truth[0].v[c];
+                ASSERT_EQ(Vec3Length(d), 0.0f) << "frame " << f << " column " << c;
+            }
+        }
+
+        float highest = -1e9f;
+        float fastest = 0.0f;
+        float sideAtFastest = 0.0f;
+        for (std::size_t f = 0; f < truth.size(); ++f) {
+            const TruthFrame& t = truth[f];
+            // Elbows and knees are hinges with a stop: never straight past it, never folded flat.
+            for (auto [a, b, c, lo] :
+                 {std::tuple{kTruthShoulderRight, kTruthElbowRight, kTruthWristRight, 3.9f},
+                  std::tuple{kTruthShoulderLeft, kTruthElbowLeft, kTruthWristLeft, 3.9f},
+                  std::tuple{kTruthHipRight, kTruthKneeRight, kTruthAnkleRight, 2.9f},
+                  std::tuple{kTruthHipLeft, kTruthKneeLeft, kTruthAnkleLeft, 2.9f}}) {
+                const float flexion = Flexion(t[a], t[b], t[c]);
+                ASSERT_GE(flexion, lo) << "frame " << f;
+                ASSERT_LE(flexion, 150.0f) << "frame " << f;
+            }
+            highest = std::max(highest, t[kTruthWristRight].y - t[kTruthHead].y);
+            if (f > 0) {
+                const float speed =
+                    Vec3Length(t[kTruthWristRight] - truth[f - 1][kTruthWristRight]);
+                if (speed > fastest) {
+                    fastest = speed;
+                    // The player faces the net along -z of marker space, so the court's right
+                    // (the room's +X) is -x: a forehand is met to the right of the body, a
+                    // backhand to the left, however far the trunk has turned.
+                    sideAtFastest = t[kTruthRoot].x - t[kTruthWristRight].x;
+                }
+            }
+        }
+        if (stroke.overhead) {
+            EXPECT_GT(highest, 25.0f);
+        } else {
+            EXPECT_LT(highest, 15.0f);
+        }
+        if (stroke.swingSide != 0) {
+            EXPECT_GT(sideAtFastest * static_cast<float>(stroke.swingSide), 10.0f);
+        }
+        if (stroke.compact) {
+            EXPECT_LT(fastest, kGroundStrokeWristSpeed);
+        } else {
+            EXPECT_GT(fastest, kGroundStrokeWristSpeed);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kinovo
