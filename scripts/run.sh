@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds Kinovo and runs its main job: the reconstruction of a shipped take on the command line,
-# printing the subject's measurements. Pass a take id (130-139) or a take file to choose another.
+# Builds Kinovo and starts the viewer. A take file given as the argument is opened at start.
+# Without a display (a server, a container), run it on a virtual one: xvfb-run -a bash scripts/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"${KINOVO_JOBS:-2}" --target kinovo-solve
-take=${1:-130}
-./build/cli/kinovo-solve "$take"
-./build/cli/kinovo-solve "$take" --metrics
+cmake --build build -j"${KINOVO_JOBS:-2}" --target kinovo kinovo-solve
+# The viewer reads its effect and body files from the working directory: the build lays them there.
+cd build/app
+exec ./kinovo "$@"

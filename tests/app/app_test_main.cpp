@@ -1,0 +1,20 @@
+// The test program of the application: one QApplication for all tests, settings kept apart from
+// the user's.
+#include <QApplication>
+#include <QStandardPaths>
+#include <QSurfaceFormat>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

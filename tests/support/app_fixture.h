@@ -1,0 +1,81 @@
+// The whole application started as a user starts it, on the test display, with takes of the tests'
+// own registered under the built-in ids, and every message captured instead of shown in a box.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "figure_builder.h"
+#include "kinovo_app.h"
+#include "main_doc.h"
+#include "main_frame.h"
+#include "report.h"
+#include "rest_pose_markers.h"
+#include "scene_view.h"
+#include "take_text_builder.h"
+#include "take_texts.h"
+
+namespace kinovo::testing {
+
+// A take of `frames` frames: the subject standing, drifting 1 cm along x per frame.
+inline std::string DriftingTakeText(std::size_t frames) {
+    BodyMetrics b;
+    b.abdomenLength = b.chestLength = 24.0f;
+    b.headLength = 20.0f;
+    b.shoulderOffset = {-17.0f, 0, 0};
+    b.upperArmLength = 27.0f;
+    b.forearmLength = 24.0f;
+    b.handLength = 16.0f;
+    b.hipOffset = {-10.5f, -9.5f, 0};
+    b.thighLength = 38.0f;
+    b.shinLength = 39.0f;
+    b.footLength = 15.0f;
+    CFigure figure;
+    BuildFigure(b, figure);
+    TakeTextBuilder take;
+    for (std::size_t f = 0; f < frames; ++f) {
+        figure.root->translation = {static_cast<float>(f), 95, 0};
+        take.AddFrame(RestPoseMarkers(figure));
+    }
+    return take.Text();
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_takes = {DriftingTakeText(200), DriftingTakeText(60)};
+        RegisterTakeText(130, m_takes[0]);
+        RegisterTakeText(131, m_takes[1]);
+        m_previousSink = SetMessageSink(nullptr);
+        ASSERT_TRUE(m_app.InitInstance({}));
+        // The application installs its message box; the tests read the messages instead.
+        SetMessageSink([this](const std::string& text) { messages.push_back(text); });
+        QApplication::setActiveWindow(Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    }
+    void TearDown() override {
+        m_app.ExitInstance();
+        UnregisterTakeText(130);
+        UnregisterTakeText(131);
+        SetMessageSink(m_previousSink);
+    }
+
+    CMainFrame* Frame() const { return m_app.MainFrame(); }
+    CMainDoc* Doc() const { return m_app.Document(); }
+    CSceneView* View() const { return Frame()->View(); }
+    CPlayerBar* Bar() const { return Frame()->m_wndPlayerBar; }
+
+    std::vector<std::string> messages;
+
+private:
+    CKinovoApp m_app;
+    std::vector<std::string> m_takes;
+    MessageSink m_previousSink;
+};
+
+}  // namespace kinovo::testing
