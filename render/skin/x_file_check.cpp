@@ -1,0 +1,328 @@
+#include "x_file_check.h"
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+namespace kinovo {
+namespace {
+
+// "xof " + version "0303" + format "txt " + float size "0032".
+constexpr std::size_t kHeaderSize = 16;
+// Deeper nesting than any mesh file needs; a bound keeps a hostile file from exhausting the stack.
+constexpr int kMaxDepth = 64;
+
+enum class TokenKind { kEnd, kOpen, kClose, kWord, kString, kGuid };
+
+struct Token {
+    TokenKind kind = TokenKind::kEnd;
+    std::string_view text;
+};
+
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view text) : m_text(text) {}
+
+    Token Next() {
+        if (m_peeked > 0) {
+            Token t = m_peek[0];
+            m_peek[0] = m_peek[1];
+            --m_peeked;
+            return t;
+        }
+        return Scan();
+    }
+
+    // The token after the next k (k = 0 or 1) without consuming it.
+    const Token& Peek(int k) {
+        while (m_peeked <= k) {
+            m_peek[m_peeked++] = Scan();
+        }
+        return m_peek[k];
+    }
+
+private:
+    static bool IsSpace(char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';';
+    }
+
+    Token Scan() {
+        for (;;) {
+            while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) {
+                ++m_pos;
+            }
+            if (m_pos >= m_text.size()) {
+                return {};
+            }
+            const bool slashes =
+                m_text[m_pos] == '/' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '/';
+            if (!slashes && m_text[m_pos] != '#') {
+                break;
+            }
+            while (m_pos < m_text.size() && m_text[m_pos] != '\n') {
+                ++m_pos;
+            }
+        }
+        const std::size_t start = m_pos;
+        const char c = m_text[m_pos];
+        if (c == '{' || c == '}') {
+            ++m_pos;
+            return {c == '{' ? TokenKind::kOpen : TokenKind::kClose, m_text.substr(start, 1)};
+        }
+        if (c == '"' || c == '<') {
+            const char close = c == '"' ? '"' : '>';
+            const std::size_t end = m_text.find(close, start + 1);
+            m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
+            return {c == '"' ? TokenKind::kString : TokenKind::kGuid,
+                    m_text.substr(start, m_pos - start)};
+        }
+        while (m_pos < m_text.size() && !IsSpace(m_text[m_pos]) && m_text[m_pos] != '{' &&
+               m_text[m_pos] != '}') {
+            ++m_pos;
+        }
+        return {TokenKind::kWord, m_text.substr(start, m_pos - start)};
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    Token m_peek[2];
+    int m_peeked = 0;
+};
+
+class Checker {
+public:
+    explicit Checker(std::string_view body) : m_tokens(body) {}
+
+    bool File() {
+        for (;;) {
+            const Token t = m_tokens.Next();
+            if (t.kind == TokenKind::kEnd) {
+                return true;
+            }
+            if (t.kind != TokenKind::kWord) {
+                return false;
+            }
+            if (t.text == "template") {
+                if (!SkipTemplate()) {
+                    return false;
+                }
+            } else if (!Object(t.text, 0)) {
+                return false;
+            }
+        }
+    }
+
+private:
+    bool SkipTemplate() {
+        Token t = m_tokens.Next();
+        if (t.kind == TokenKind::kWord) {
+            t = m_tokens.Next();
+        }
+        return t.kind == TokenKind::kOpen && SkipToClose();
+    }
+
+    // Consumes tokens up to and including the brace that closes the one already read.
+    bool SkipToClose() {
+        int depth = 1;
+        while (depth > 0) {
+            const Token t = m_tokens.Next();
+            if (t.kind == TokenKind::kEnd) {
+                return false;
+            }
+            depth += t.kind == TokenKind::kOpen ? 1 : t.kind == TokenKind::kClose ? -1 : 0;
+        }
+        return true;
+    }
+
+    // A data object whose type word has been read: an optional name, '{', an optional GUID,
+    // then its data and children up to the closing brace.
+    bool Object(std::string_view type, int depth) {
+        if (depth > kMaxDepth) {
+            return false;
+        }
+        Token t = m_tokens.Next();
+        if (t.kind == TokenKind::kWord) {
+            t = m_tokens.Next();
+        }
+        if (t.kind != TokenKind::kOpen) {
+            return false;
+        }
+        if (m_tokens.Peek(0).kind == TokenKind::kGuid) {
+            m_tokens.Next();
+        }
+        if (type == "Mesh") {
+            return Mesh(depth);
+        }
+        return Children(depth, 0, 0);
+    }
+
+    // Data words and child objects up to the closing brace. Inside a Mesh, vertexCount and
+    // faceCount are that mesh's, for the children that refer to them.
+    bool Children(int depth, std::uint64_t vertexCount, std::uint64_t faceCount) {
+        for (;;) {
+            const Token t = m_tokens.Next();
+            switch (t.kind) {
+                case TokenKind::kEnd:
+                    return false;
+                case TokenKind::kClose:
+                    return true;
+                case TokenKind::kOpen:  // a reference { name }
+                    if (!SkipToClose()) {
+                        return false;
+                    }
+                    break;
+                case TokenKind::kWord: {
+                    const Token& next = m_tokens.Peek(0);
+                    const bool object = next.kind == TokenKind::kOpen ||
+                                        (next.kind == TokenKind::kWord &&
+                                         m_tokens.Peek(1).kind == TokenKind::kOpen);
+                    if (!object) {
+                        break;  // a data word of an object we only match brace for brace
+                    }
+                    if (!Child(t.text, depth + 1, vertexCount, faceCount)) {
+                        return false;
+                    }
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+
+    bool Child(std::string_view type, int depth, std::uint64_t vertexCount,
+               std::uint64_t faceCount) {
+        if (type == "MeshNormals" || type == "MeshMaterialList" || type == "SkinWeights") {
+            Token t = m_tokens.Next();
+            if (t.kind == TokenKind::kWord) {
+                t = m_tokens.Next();
+            }
+            if (t.kind != TokenKind::kOpen) {
+                return false;
+            }
+            if (m_tokens.Peek(0).kind == TokenKind::kGuid) {
+                m_tokens.Next();
+            }
+            bool ok = false;
+            if (type == "MeshNormals") {
+                ok = Normals(faceCount);
+            } else if (type == "MeshMaterialList") {
+                ok = MaterialList(faceCount);
+            } else {
+                ok = SkinWeights(vertexCount);
+            }
+            return ok && Children(depth, 0, 0);
+        }
+        return Object(type, depth);
+    }
+
+    bool Mesh(int depth) {
+        std::uint64_t vertexCount = 0;
+        if (!Count(vertexCount) || !SkipWords(3 * vertexCount)) {
+            return false;
+        }
+        std::uint64_t faceCount = 0;
+        if (!Count(faceCount) || !Faces(faceCount, vertexCount)) {
+            return false;
+        }
+        return Children(depth, vertexCount, faceCount);
+    }
+
+    // faceCount faces of at least three indices, each below limit.
+    bool Faces(std::uint64_t faceCount, std::uint64_t limit) {
+        for (std::uint64_t f = 0; f < faceCount; ++f) {
+            std::uint64_t n = 0;
+            if (!Count(n) || n < 3) {
+                return false;
+            }
+            for (std::uint64_t k = 0; k < n; ++k) {
+                std::uint64_t index = 0;
+                if (!Count(index) || index >= limit) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool Normals(std::uint64_t meshFaceCount) {
+        std::uint64_t normalCount = 0;
+        std::uint64_t faceCount = 0;
+        return Count(normalCount) && SkipWords(3 * normalCount) && Count(faceCount) &&
+               faceCount == meshFaceCount && Faces(faceCount, normalCount);
+    }
+
+    bool MaterialList(std::uint64_t meshFaceCount) {
+        std::uint64_t materialCount = 0;
+        std::uint64_t indexCount = 0;
+        if (!Count(materialCount) || !Count(indexCount)) {
+            return false;
+        }
+        if (indexCount != meshFaceCount && indexCount != 1) {
+            return false;
+        }
+        for (std::uint64_t i = 0; i < indexCount; ++i) {
+            std::uint64_t material = 0;
+            if (!Count(material) || material >= materialCount) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool SkinWeights(std::uint64_t vertexCount) {
+        if (m_tokens.Next().kind != TokenKind::kString) {
+            return false;
+        }
+        std::uint64_t weightCount = 0;
+        if (!Count(weightCount)) {
+            return false;
+        }
+        for (std::uint64_t i = 0; i < weightCount; ++i) {
+            std::uint64_t vertex = 0;
+            if (!Count(vertex) || vertex >= vertexCount) {
+                return false;
+            }
+        }
+        return SkipWords(weightCount + 16);
+    }
+
+    // An unsigned decimal number of at most nine digits: counts and indices.
+    bool Count(std::uint64_t& value) {
+        const Token t = m_tokens.Next();
+        if (t.kind != TokenKind::kWord || t.text.empty() || t.text.size() > 9) {
+            return false;
+        }
+        value = 0;
+        for (char c : t.text) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        return true;
+    }
+
+    // n data words (the numbers of vectors and weights).
+    bool SkipWords(std::uint64_t n) {
+        for (std::uint64_t i = 0; i < n; ++i) {
+            if (m_tokens.Next().kind != TokenKind::kWord) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Tokenizer m_tokens;
+};
+
+}  // namespace
+
+bool CheckXFileText(std::string_view text) {
+    if (text.size() < kHeaderSize || text.substr(0, 4) != "xof " || text.substr(8, 4) != "txt ") {
+        return false;
+    }
+    return Checker(text.substr(kHeaderSize)).File();
+}
+
+}  // namespace kinovo
