@@ -7,6 +7,7 @@
 #include "main_doc.h"
 #include "main_frame.h"
 #include "report.h"
+#include "result_codes.h"
 #include "scene_view.h"
 
 namespace kinovo {
@@ -21,7 +22,8 @@ void ShowMessageBox(const std::string& text) {
 
 }  // namespace
 
-CKinovoApp::CKinovoApp() = default;
+CKinovoApp::CKinovoApp(MessageSink sink)
+    : m_sink(sink ? std::move(sink) : MessageSink(ShowMessageBox)) {}
 
 CKinovoApp::~CKinovoApp() {
     ExitInstance();
@@ -30,7 +32,7 @@ CKinovoApp::~CKinovoApp() {
 bool CKinovoApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName(QString::fromUtf8(kSettingsKey));
     QCoreApplication::setApplicationName(QStringLiteral("Kinovo"));
-    SetMessageSink(ShowMessageBox);
+    SetMessageSink(m_sink);
 
     m_pDocument = std::make_unique<CMainDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_pDocument.get());
@@ -42,7 +44,12 @@ bool CKinovoApp::InitInstance(const QStringList& arguments) {
     QSettings settings;
     m_pMainFrame->restoreGeometry(settings.value("MainFrame/geometry").toByteArray());
     m_pMainFrame->restoreState(settings.value("MainFrame/state").toByteArray());
-    m_pMainFrame->View()->OnInitialUpdate();
+    // A graphics set-up failure has been shown in a box naming its code; the program ends.
+    const HRESULT hr = m_pMainFrame->View()->OnInitialUpdate();
+    if (FAILED(hr)) {
+        m_nExitCode = (hr & 0xFF) != 0 ? (hr & 0xFF) : 1;
+        return false;
+    }
 
     m_pMainFrame->show();
     // A file named on the command line opens once the window is up, so that a message about it

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "report.h"
+
 namespace kinovo {
 
 class CMainDoc;
@@ -16,12 +18,17 @@ public:
     static constexpr const char* kSettingsKey =
         "アプリケーション ウィザードで生成されたローカル アプリケーション";
 
-    CKinovoApp();
+    // Failures reach the user through sink; by default as message boxes.
+    explicit CKinovoApp(MessageSink sink = {});
     ~CKinovoApp();
 
-    // Start-up; false ends the program at once. arguments are the command line's, without the
-    // program name: a single file argument is opened as a take.
+    // Start-up; false ends the program at once with ExitCode(). arguments are the command
+    // line's, without the program name: a single file argument is opened as a take.
     bool InitInstance(const QStringList& arguments);
+
+    // The status the program ends with when start-up failed: the low byte of the graphics
+    // set-up's result code, or 1 where that byte is 0.
+    int ExitCode() const { return m_nExitCode; }
 
     // Shut-down: the frame and its view first, then the document; the settings are saved.
     void ExitInstance();
@@ -32,6 +39,8 @@ public:
 private:
     std::unique_ptr<CMainDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    int m_nExitCode = 0;
+    MessageSink m_sink;
 };
 
 }  // namespace kinovo

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!app.InitInstance(arguments)) {
-        return 1;
+        return app.ExitCode() != 0 ? app.ExitCode() : 1;
     }
     const int status = QApplication::exec();
     app.ExitInstance();

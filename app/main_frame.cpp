@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "about_dlg.h"
 #include "command_ids.h"
@@ -71,6 +72,9 @@ bool CMainFrame::OnCreate() {
     CreateMenus();
     CreateAccelerators();
     qApp->installEventFilter(this);
+    connect(m_pView, &CSceneView::FrameRendered, this, &CMainFrame::RefreshFramePane);
+    connect(m_pView, &CSceneView::PlayToggleRequested, this, &CMainFrame::OnPlayToggle);
+    connect(m_pView, &CSceneView::StepRequested, this, &CMainFrame::OnStepFrames);
     UpdateCaption();
     return true;
 }
@@ -214,6 +218,12 @@ bool CMainFrame::CreateStatusBar() {
     m_wndStatusBar = statusBar();
     m_pMessagePane = new QLabel(QString::fromUtf8(kIdleMessage), m_wndStatusBar);
     m_wndStatusBar->addWidget(m_pMessagePane, 1);
+    m_pFramePane = new QLabel(m_wndStatusBar);
+    m_pFramePane->setFrameShape(QFrame::Panel);
+    m_pFramePane->setFrameShadow(QFrame::Sunken);
+    m_pFramePane->setMinimumWidth(
+        m_pFramePane->fontMetrics().horizontalAdvance(QStringLiteral("00000 / 00000  000.00 s")));
+    m_wndStatusBar->addPermanentWidget(m_pFramePane);
     const char* names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         m_pLockPanes[i] = new QLabel(m_wndStatusBar);
@@ -255,6 +265,37 @@ bool CMainFrame::CreatePlayerBar() {
     addDockWidget(Qt::BottomDockWidgetArea, m_pPlayerDock);
     m_pDocument->m_pPlayerBar = m_wndPlayerBar;
     return true;
+}
+
+QString CMainFrame::FramePaneText(std::uint32_t frame, std::uint32_t frameCount) {
+    if (frameCount == 0) {
+        return {};
+    }
+    // 100 frames a second.
+    return QStringLiteral("%1 / %2  %3 s")
+        .arg(frame)
+        .arg(frameCount - 1)
+        .arg(frame / 100.0, 0, 'f', 2);
+}
+
+void CMainFrame::RefreshFramePane() {
+    m_pFramePane->setText(FramePaneText(m_pDocument->m_nFrame, m_pDocument->FrameCount()));
+}
+
+void CMainFrame::OnPlayToggle() {
+    OnPlayerMessage(m_pDocument->m_bPlaying ? WM_PLAYER_STOP : WM_PLAYER_PLAY);
+}
+
+void CMainFrame::OnStepFrames(int frames) {
+    // As if the frame had been chosen on the player bar, within the take.
+    const std::uint32_t count = m_pDocument->FrameCount();
+    if (count == 0) {
+        return;
+    }
+    const std::int64_t target =
+        std::clamp<std::int64_t>(std::int64_t{m_pDocument->m_nFrame} + frames, 0, count - 1);
+    m_wndPlayerBar->m_nFrame = static_cast<std::uint32_t>(target);
+    OnPlayerMessage(WM_PLAYER_SEEK);
 }
 
 long CMainFrame::OnPlayerMessage(unsigned message) {

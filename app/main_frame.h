@@ -51,6 +51,11 @@ public:
     QDockWidget* PlayerDock() const { return m_pPlayerDock; }
     QLabel* MessagePane() const { return m_pMessagePane; }
     QLabel* LockPane(int index) const { return m_pLockPanes[index]; }
+    QLabel* FramePane() const { return m_pFramePane; }
+
+    // The position pane's text: "120 / 1899  1.20 s" (frame, last frame, time), empty without a
+    // take.
+    static QString FramePaneText(std::uint32_t frame, std::uint32_t frameCount);
 
     QStatusBar* m_wndStatusBar = nullptr;
     CPlayerBar* m_wndPlayerBar = nullptr;
@@ -65,6 +70,9 @@ private:
     bool CreateStatusBar();
     bool CreatePlayerBar();
     void RefreshLockPanes();
+    void RefreshFramePane();
+    void OnPlayToggle();
+    void OnStepFrames(int frames);
     void OnFileOpen();
     void OnFileNew();
     void OnAppAbout();
@@ -73,6 +81,7 @@ private:
     CSceneView* m_pView = nullptr;
     QDockWidget* m_pPlayerDock = nullptr;
     QLabel* m_pMessagePane = nullptr;
+    QLabel* m_pFramePane = nullptr;
     QLabel* m_pLockPanes[3] = {};
     QTimer m_lockTimer;
     std::map<int, QAction*> m_actions;

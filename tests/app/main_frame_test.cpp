@@ -159,13 +159,16 @@ TEST_F(MainFrameTest, AcceleratorsActBeforeAFocusedEdit) {
     edit->setFocus();
     edit->setText("42");
     edit->selectAll();
-    QApplication::clipboard()->setText("77");
     const auto copies = View()->CopyCount();
 
+    // Copy puts the picture on the clipboard, not the edit's text.
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(View()->CopyCount(), copies + 1);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(640, 480));
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(View()->CopyCount(), copies + 2);
+
+    QApplication::clipboard()->setText("77");
     for (auto [key, modifiers] :
          {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_X, Qt::ControlModifier},
           std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier},

@@ -53,8 +53,6 @@ protected:
         RegisterTakeText(131, m_takes[1]);
         m_previousSink = SetMessageSink(nullptr);
         ASSERT_TRUE(m_app.InitInstance({}));
-        // The application installs its message box; the tests read the messages instead.
-        SetMessageSink([this](const std::string& text) { messages.push_back(text); });
         QApplication::setActiveWindow(Frame());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
     }
@@ -73,7 +71,8 @@ protected:
     std::vector<std::string> messages;
 
 private:
-    CKinovoApp m_app;
+    // Instead of message boxes, the tests read the messages.
+    CKinovoApp m_app{[this](const std::string& text) { messages.push_back(text); }};
     std::vector<std::string> m_takes;
     MessageSink m_previousSink;
 };

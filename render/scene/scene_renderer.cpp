@@ -1,0 +1,313 @@
+#include "scene_renderer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "camera.h"
+#include "matrix_stack.h"
+#include "skin_mesh.h"
+#include "sphere.h"
+
+namespace kinovo {
+
+namespace {
+
+const Vector4 kBoneColor = {0.8f, 0.8f, 0.8f, 1.0f};
+const Vector4 kMarkerColor = {1.0f, 0.2f, 0.2f, 1.0f};
+const Vector4 kInitialLight = {0, 200, 50, 1};
+
+// Where the frame rate is drawn: right-aligned in this rectangle, which ends 20 pixels inside the
+// 640-pixel image as it starts 20 pixels in from the left, so the whole text shows.
+const TextRect kFrameRateRect = {20, 20, 620, 140};
+
+Vector4 Transform(const Vector4& v, const Matrix4& m) {
+    return Vec4Transform(v, m);
+}
+
+}  // namespace
+
+CSceneRenderer::CSceneRenderer() = default;
+
+CSceneRenderer::~CSceneRenderer() {
+    // Everything made on the device goes before it.
+    m_pSkin.reset();
+    m_pFont.reset();
+    m_pSphere.reset();
+    m_pEffect.reset();
+    m_pDevice.reset();
+}
+
+HRESULT CSceneRenderer::InitDevice() {
+    auto device = std::make_unique<CGraphicsDevice>();
+    const HRESULT hr = device->Create();
+    if (FAILED(hr)) {
+        return hr;
+    }
+    m_pDevice = std::move(device);
+    // x86-64 computes in SSE: no floating-point precision to restore after the device exists.
+    return S_OK;
+}
+
+HRESULT CSceneRenderer::InitRenderStates(float pixelAspect) {
+    m_pDevice->SetRenderState(RenderState::kZEnable, 1);
+    m_pDevice->SetRenderState(RenderState::kDitherEnable, 0);
+    m_pDevice->SetRenderState(RenderState::kMultisampleAntialias, 0);
+    m_pDevice->SetRenderState(RenderState::kSpecularEnable, 0);
+    m_pDevice->SetRenderState(RenderState::kLighting, 0);
+    Viewport viewport;
+    const HRESULT hr = m_pDevice->GetViewport(&viewport);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    SetProjection(pixelAspect, viewport.width, viewport.height);
+    // Without a font the frame rate is not drawn; nothing else depends on it.
+    CGraphicsFont::Create(m_pDevice.get(), kFontHeight, &m_pFont);
+    return S_OK;
+}
+
+HRESULT CSceneRenderer::InitEffect(const std::string& effectPath) {
+    const HRESULT hr = CreateEffectFromFile(m_pDevice.get(), effectPath, &m_pEffect);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    struct Lookup {
+        EffectHandle* handle;
+        const char* name;
+        bool technique;
+    };
+    const Lookup lookups[] = {
+        {&m_hPhongShader, "PhongShader", true},
+        {&m_hPlaneShadowShader, "PlaneShadowShader", true},
+        {&m_hBodyShader, "BodyShader", true},
+        {&m_hBodyShadowShader, "BodyShadowShader", true},
+        {&m_hWorld, "g_mWorld", false},
+        {&m_hWorldI, "g_mWorldI", false},
+        {&m_hWorldViewProj, "g_mWorldViewProj", false},
+        {&m_hWorldViewIT, "g_mWorldViewIT", false},
+        {&m_hViewProj, "g_mViewProj", false},
+        {&m_hEyePos, "g_vEyePos", false},
+        {&m_hLightPosL, "g_vLightPosL", false},
+        {&m_hLightPosG, "g_vLightPosG", false},
+        {&m_hAmbiColor, "g_vAmbiColor", false},
+        {&m_hDiffColor, "g_vDiffColor", false},
+        {&m_hMatrixPallet, "g_mMatrixPallet", false},
+    };
+    for (const Lookup& lookup : lookups) {
+        *lookup.handle = lookup.technique ? m_pEffect->GetTechniqueByName(lookup.name)
+                                          : m_pEffect->GetParameterByName(lookup.name);
+        if (!*lookup.handle) {
+            m_pEffect.reset();
+            return E_FAIL;
+        }
+    }
+    return S_OK;
+}
+
+void CSceneRenderer::InitScene(const std::string& landmarkPath, const std::string& meshPath) {
+    m_pSkin = std::make_unique<CSkinMesh>();
+    if (m_pSkin->LoadSkin(landmarkPath, meshPath, m_pDevice.get())) {
+        m_pSkin->AssignBlendWeights();
+    }
+    m_vLightPos = kInitialLight;
+    CreateSphere(m_pDevice.get(), 0.5f, 10, 10, &m_pSphere);
+}
+
+void CSceneRenderer::FitSkin(const BodyMetrics& body) {
+    if (m_pSkin && m_pSkin->HasMesh()) {
+        m_pSkin->FitToBody(body);
+    }
+}
+
+void CSceneRenderer::SetProjection(float pixelAspect, int cx, int cy) {
+    if (const auto projection = ProjectionMatrix(pixelAspect, cx, cy)) {
+        m_mProj = *projection;
+    }
+}
+
+void CSceneRenderer::RefreshViewInverse(const CCamera& camera) {
+    if (m_pEffect) {
+        m_pEffect->SetMatrix(m_hWorldViewIT, MatrixTranspose(MatrixInverse(camera.m_mView)));
+    }
+}
+
+void CSceneRenderer::SetLightPosition(const Vector4& position) {
+    m_vLightPos = position;
+    if (m_pEffect) {
+        m_pEffect->SetVector(m_hLightPosG, m_vLightPos);
+    }
+}
+
+long CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera& camera,
+                                 bool copyToClipboard, std::uint32_t nowMs) {
+    if (!IsReady() || FAILED(m_pDevice->BeginScene())) {
+        return -1;
+    }
+    m_pDevice->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBackgroundColor, 1.0f, 0);
+    m_pEffect->SetTechnique(m_hPhongShader);
+    SetColors(kBoneColor, kBoneColor);
+    if (scene.showSkeleton) {
+        DrawSkeleton(scene.figure, camera);
+    }
+    if (scene.showSkin) {
+        DrawSkin(scene.figure, camera);
+    }
+    if (scene.showMarkers) {
+        DrawMarkers(scene.markers, scene.frame, camera);
+    }
+    const float rate = m_frameRate.UpdateFrameRate(nowMs);
+    if (m_pFont) {
+        m_pFont->DrawText(CFrameRateCounter::Format(rate), kFrameRateRect, DT_RIGHT, 0xFFFFFFFF);
+    }
+    if (copyToClipboard) {
+        CopyImageToClipboard(true);
+    }
+    if (FAILED(m_pDevice->EndScene())) {
+        return -1;
+    }
+    if (m_pDevice->Present() == D3DERR_DEVICELOST &&
+        m_pDevice->TestCooperativeLevel() == D3DERR_DEVICENOTRESET) {
+        m_pDevice->Reset();
+    }
+    return 0;
+}
+
+QImage CSceneRenderer::PresentedImage() const {
+    return m_pDevice ? m_pDevice->GetPresentedImage() : QImage();
+}
+
+void CSceneRenderer::SetColors(const Vector4& ambient, const Vector4& diffuse) {
+    m_pEffect->SetVector(m_hAmbiColor, ambient);
+    m_pEffect->SetVector(m_hDiffColor, diffuse);
+}
+
+void CSceneRenderer::SetObjectParameters(const Matrix4& W, const CCamera& camera) {
+    const Matrix4 Wi = MatrixInverse(W);
+    m_pEffect->SetMatrix(m_hWorld, W);
+    m_pEffect->SetMatrix(m_hWorldI, Wi);
+    // Eye and light in the object's own frame, so the shader lights in object space.
+    const Vector3 eye = Vec3TransformCoord(camera.m_vEye, camera.m_mEyeFrame);
+    m_pEffect->SetVector(m_hEyePos, Transform({eye.x, eye.y, eye.z, 0.0f}, Wi));
+    m_pEffect->SetVector(m_hLightPosL, Transform(m_vLightPos, Wi));
+    const Matrix4 viewProjection = camera.m_mView * m_mProj;
+    m_pEffect->SetMatrix(m_hWorldViewProj, W * viewProjection);
+    m_pEffect->SetMatrix(m_hViewProj, viewProjection);
+}
+
+HRESULT CSceneRenderer::DrawMesh(CGraphicsMesh* mesh, std::uint32_t subset, const Matrix4& W,
+                                 const CCamera& camera) {
+    if (mesh == nullptr) {
+        return S_OK;
+    }
+    SetObjectParameters(W, camera);
+    std::uint32_t passes = 0;
+    const HRESULT hr = m_pEffect->Begin(&passes, 0);
+    if (FAILED(hr)) {
+        return hr;
+    }
+    for (std::uint32_t pass = 0; pass < passes; ++pass) {
+        m_pEffect->BeginPass(pass);
+        mesh->DrawSubset(subset);
+        m_pEffect->EndPass();
+    }
+    return m_pEffect->End();
+}
+
+HRESULT CSceneRenderer::DrawRigidMesh(CGraphicsMesh* mesh, const Matrix4& W,
+                                      const CCamera& camera) {
+    return DrawMesh(mesh, 0, W, camera);
+}
+
+HRESULT CSceneRenderer::DrawSkinSubset(std::uint32_t subset, const Matrix4& W,
+                                       const CCamera& camera) {
+    return DrawMesh(m_pSkin->Mesh(), subset, W, camera);
+}
+
+void CSceneRenderer::DrawSkeleton(const CFigure* figure, const CCamera& camera) {
+    if (figure == nullptr || !figure->root) {
+        return;
+    }
+    CMatrixStack stack;
+    stack.LoadIdentity();
+    stack.Scale(kCentimetre, kCentimetre, kCentimetre);
+    stack.MultMatrixLocal(figure->root->GetLocalMatrix());
+    // The root has no bone; each child draws its own and its subtree's.
+    for (std::size_t i = 0; i < figure->root->GetChildCount(); ++i) {
+        DrawJointSubtree(*figure->root->ChildJoint(i), stack, camera);
+    }
+}
+
+void CSceneRenderer::DrawJointSubtree(const CJoint& joint, CMatrixStack& stack,
+                                      const CCamera& camera) {
+    // The bone from the parent's origin to this joint: first its shadow, then the lit bone.
+    stack.Push();
+    stack.MultMatrixLocal(joint.boneShape);
+    m_pEffect->SetTechnique(m_hPlaneShadowShader);
+    DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
+    m_pEffect->SetTechnique(m_hPhongShader);
+    DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
+    stack.Pop();
+
+    stack.Push();
+    stack.MultMatrixLocal(joint.GetLocalMatrix());
+    for (std::size_t i = 0; i < joint.GetChildCount(); ++i) {
+        DrawJointSubtree(*joint.ChildJoint(i), stack, camera);
+    }
+    stack.Pop();
+}
+
+void CSceneRenderer::DrawMarkers(const CMatrix* markers, std::uint32_t frame,
+                                 const CCamera& camera) {
+    // The document keeps the current frame inside the take; a frame outside draws nothing.
+    if (markers == nullptr || frame >= markers->FrameCount()) {
+        return;
+    }
+    m_pEffect->SetTechnique(m_hPhongShader);
+    SetColors(kMarkerColor, kMarkerColor);
+    const Matrix4 scale = MatrixScaling(kMarkerScale, kMarkerScale, kMarkerScale);
+    const int markerCount = static_cast<int>(markers->data->size2 / 3);
+    for (int k = 0; k < markerCount && k < kMarkerCount; ++k) {
+        const Vector3 p = MarkerPoint(*markers, static_cast<MarkerId>(k), frame);
+        const Matrix4 W =
+            scale * MatrixTranslation(kCentimetre * p.x, kCentimetre * p.y, kCentimetre * p.z);
+        DrawRigidMesh(m_pSphere.get(), W, camera);
+    }
+}
+
+void CSceneRenderer::DrawSkin(const CFigure* figure, const CCamera& camera) {
+    if (figure == nullptr || !figure->root || !m_pSkin || !m_pSkin->HasMesh()) {
+        return;
+    }
+    Matrix4 palette[kPaletteSize];
+    m_pSkin->ComputeMatrixPalette(*figure, palette);
+    m_pEffect->SetMatrixArray(m_hMatrixPallet, palette, kPaletteSize);
+    // The body stands at the root's position; the root's rotation is inside the palette.
+    const Vector3 t = figure->root->translation;
+    const Matrix4 W =
+        MatrixTranslation(t.x, t.y, t.z) * MatrixScaling(kCentimetre, kCentimetre, kCentimetre);
+    for (std::uint32_t i = 0; i < m_pSkin->MaterialCount(); ++i) {
+        const SkinMaterial& material = m_pSkin->Material(i);
+        const auto rgba = [](const ColorValue& c) { return Vector4{c.r, c.g, c.b, c.a}; };
+        SetColors(rgba(material.ambient), rgba(material.diffuse));
+        m_pEffect->SetTechnique(m_hBodyShader);
+        DrawSkinSubset(i, W, camera);
+        m_pEffect->SetTechnique(m_hBodyShadowShader);
+        DrawSkinSubset(i, W, camera);
+    }
+}
+
+HRESULT CSceneRenderer::CopyImageToClipboard(bool toClipboard) {
+    const QImage image = m_pDevice->ReadBackBuffer();
+    if (image.isNull()) {
+        return E_FAIL;
+    }
+    if (toClipboard) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard == nullptr) {
+            return E_FAIL;
+        }
+        clipboard->setImage(image);
+    }
+    return S_OK;
+}
+
+}  // namespace kinovo

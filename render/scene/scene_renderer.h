@@ -1,0 +1,120 @@
+// The scene renderer: everything the 3-D view draws with, prepared once (device, render states,
+// projection, font, effect with its techniques and parameters, skin, light, sphere), and the
+// drawing of one frame: bones with their shadows, the skinned body with its shadow, the markers of
+// the current frame as red spheres, and the frame rate. It needs no window: the scene view shows
+// its presented image, and the headless renderer writes the same image to files.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "body_metrics.h"
+#include "effect.h"
+#include "frame_rate.h"
+#include "graphics_device.h"
+#include "graphics_font.h"
+#include "graphics_mesh.h"
+#include "marker_table.h"
+#include "math3d.h"
+#include "result_codes.h"
+#include "skeleton.h"
+
+namespace kinovo {
+
+class CCamera;
+class CMatrixStack;
+class CSkinMesh;
+
+// What one frame shows.
+struct SceneFrame {
+    const CFigure* figure = nullptr;   // the posed skeleton, or none
+    const CMatrix* markers = nullptr;  // the marker table, or none
+    std::uint32_t frame = 0;           // the row whose markers are drawn
+    bool showMarkers = true;
+    bool showSkeleton = true;
+    bool showSkin = false;
+};
+
+inline constexpr std::uint32_t kBackgroundColor = 0xFF40403C;
+inline constexpr float kMarkerScale = 0.05f;  // the radius-0.5 sphere becomes 2.5 cm
+inline constexpr float kCentimetre = 0.01f;   // the scene is drawn in metres
+inline constexpr int kPaletteSize = 50;
+inline constexpr int kFontHeight = 56;
+
+class CSceneRenderer {
+public:
+    CSceneRenderer();
+    virtual ~CSceneRenderer();
+    CSceneRenderer(const CSceneRenderer&) = delete;
+    CSceneRenderer& operator=(const CSceneRenderer&) = delete;
+
+    // The setup, in order: device, render states, effect. The first failure is returned.
+    // pixelAspect is the screen's pixel width over height (1 for square pixels).
+    HRESULT InitDevice();
+    HRESULT InitRenderStates(float pixelAspect);
+    HRESULT InitEffect(const std::string& effectPath = "MyShader.fx");
+
+    // The rest of the setup: the skin from the landmark and mesh files (left empty when either
+    // is missing or broken), the light, the sphere.
+    void InitScene(const std::string& landmarkPath = "low_land.txt",
+                   const std::string& meshPath = "low.x");
+
+    // A new take: the skin is refitted to the subject.
+    void FitSkin(const BodyMetrics& body);
+
+    // The projection for a client area of cx x cy pixels; kept when the area is empty.
+    void SetProjection(float pixelAspect, int cx, int cy);
+
+    // The renderer's part of a camera change: "g_mWorldViewIT" := the transpose of the view's
+    // inverse. It is set nowhere else.
+    void RefreshViewInverse(const CCamera& camera);
+
+    // Moves the light, for the shadows too.
+    void SetLightPosition(const Vector4& position);
+
+    // Draws one frame with the camera and presents it; with copyToClipboard, the finished image
+    // (640 x 480) also goes to the clipboard. Returns 0, or -1 when nothing could be drawn.
+    long RenderScene(const SceneFrame& scene, const CCamera& camera, bool copyToClipboard,
+                     std::uint32_t nowMs);
+
+    // The image of the last frame presented.
+    QImage PresentedImage() const;
+
+    bool IsReady() const { return m_pDevice != nullptr && m_pEffect != nullptr; }
+    const Matrix4& Projection() const { return m_mProj; }
+    const Vector4& LightPosition() const { return m_vLightPos; }
+    CEffect* Effect() const { return m_pEffect.get(); }
+    CSkinMesh* Skin() const { return m_pSkin.get(); }
+
+private:
+    HRESULT DrawRigidMesh(CGraphicsMesh* mesh, const Matrix4& W, const CCamera& camera);
+    HRESULT DrawSkinSubset(std::uint32_t subset, const Matrix4& W, const CCamera& camera);
+    HRESULT DrawMesh(CGraphicsMesh* mesh, std::uint32_t subset, const Matrix4& W,
+                     const CCamera& camera);
+    void SetObjectParameters(const Matrix4& W, const CCamera& camera);
+    void DrawSkeleton(const CFigure* figure, const CCamera& camera);
+    void DrawJointSubtree(const CJoint& joint, CMatrixStack& stack, const CCamera& camera);
+    void DrawMarkers(const CMatrix* markers, std::uint32_t frame, const CCamera& camera);
+    void DrawSkin(const CFigure* figure, const CCamera& camera);
+    void SetColors(const Vector4& ambient, const Vector4& diffuse);
+    HRESULT CopyImageToClipboard(bool toClipboard);
+
+public:
+    // Members named as the view's graphics members have always been named.
+    std::unique_ptr<CGraphicsDevice> m_pDevice;
+    std::unique_ptr<CGraphicsFont> m_pFont;
+    std::unique_ptr<CEffect> m_pEffect;
+    EffectHandle m_hPhongShader, m_hPlaneShadowShader, m_hBodyShadowShader;
+    EffectHandle m_hWorld, m_hWorldI, m_hWorldViewProj, m_hWorldViewIT, m_hViewProj, m_hEyePos,
+        m_hLightPosL, m_hLightPosG, m_hAmbiColor, m_hDiffColor;
+    EffectHandle m_hBodyShader, m_hMatrixPallet;
+    Matrix4 m_mProj;
+    Vector4 m_vLightPos;
+    std::unique_ptr<CGraphicsMesh> m_pSphere;
+    std::unique_ptr<CSkinMesh> m_pSkin;
+    CFrameRateCounter m_frameRate;
+};
+
+}  // namespace kinovo
