@@ -155,7 +155,7 @@ long CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera& camera,
         DrawMarkers(scene.markers, scene.frame, camera);
     }
     const float rate = m_frameRate.UpdateFrameRate(nowMs);
-    if (m_pFont) {
+    if (m_pFont && scene.showFrameRate) {
         m_pFont->DrawText(CFrameRateCounter::Format(rate), kFrameRateRect, DT_RIGHT, 0xFFFFFFFF);
     }
     if (copyToClipboard) {

@@ -35,6 +35,7 @@ struct SceneFrame {
     bool showMarkers = true;
     bool showSkeleton = true;
     bool showSkin = false;
+    bool showFrameRate = true;  // pictures made for files leave it out
 };
 
 inline constexpr std::uint32_t kBackgroundColor = 0xFF40403C;

@@ -1,0 +1,92 @@
+// How long the viewer takes to draw one frame of a shipped take under Mesa's software renderer,
+// at 640 x 480, read-back included: markers and skeleton, and with the skinned body too. Run it on
+// a display, e.g. xvfb-run -a ./build/bench/render_bench, from the folder holding the viewer's
+// effect and body files (build/app).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QSurfaceFormat>
+
+#include "camera.h"
+#include "reconstruction.h"
+#include "scene_renderer.h"
+#include "shipped_takes.h"
+
+namespace kinovo {
+namespace {
+
+struct LoadedScene {
+    CFigure figure;
+    CMotionData motion;
+    CMatrix table;
+    CSceneRenderer renderer;
+    CCamera camera{1.0f};
+    bool ready = false;
+
+    LoadedScene() {
+        RegisterShippedTakes();
+        const BodyMetrics body = ReconstructMotion(130, figure, motion, table);
+        ready = SUCCEEDED(renderer.InitDevice()) && SUCCEEDED(renderer.InitRenderStates(1.0f)) &&
+                SUCCEEDED(renderer.InitEffect());
+        if (ready) {
+            renderer.InitScene();
+            renderer.FitSkin(body);
+        }
+        // From the front, 3.5 m away, aimed at the subject's middle.
+        camera.ApplyPreset(2);
+        camera.Zoom(2.5f);
+        camera.Pan({0.0f, 0.9f, 0.0f});
+        renderer.RefreshViewInverse(camera);
+    }
+};
+
+LoadedScene& Scene() {
+    static LoadedScene scene;
+    return scene;
+}
+
+void RenderFrames(benchmark::State& state, bool skin) {
+    LoadedScene& scene = Scene();
+    if (!scene.ready) {
+        state.SkipWithError("no graphics device or effect (run on a display, from build/app)");
+        return;
+    }
+    SceneFrame frame;
+    frame.figure = &scene.figure;
+    frame.markers = &scene.table;
+    frame.showSkin = skin;
+    std::uint32_t f = 0;
+    for (auto _ : state) {
+        ApplyMotionFrame(scene.figure, scene.motion, f);
+        frame.frame = f;
+        benchmark::DoNotOptimize(scene.renderer.RenderScene(frame, scene.camera, false, 0));
+        f = (f + 1) % scene.motion.frameCount;
+    }
+}
+
+void BM_RenderMarkersAndSkeleton(benchmark::State& state) {
+    RenderFrames(state, false);
+}
+BENCHMARK(BM_RenderMarkersAndSkeleton)->Unit(benchmark::kMillisecond);
+
+void BM_RenderWithSkin(benchmark::State& state) {
+    RenderFrames(state, true);
+}
+BENCHMARK(BM_RenderWithSkin)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kinovo
+
+int main(int argc, char** argv) {
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+// The command line of kinovo-render, parsed into plain options so that its rules can be tested
+// without running the program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kinovo {
+
+inline constexpr const char* kRenderUsage =
+    "usage: kinovo-render (TAKE_ID | FILE) --frames A:B[:STEP] --out DIR [--skin] [--no-markers] "
+    "[--no-skeleton] [--preset N] [--distance M] [--height M]";
+
+struct RenderOptions {
+    std::optional<int> takeId;  // set when the take is a built-in id
+    std::string takeFile;       // set otherwise
+    std::uint32_t first = 0;    // frames first <= f < end, every step-th
+    std::uint32_t end = 0;
+    std::uint32_t step = 1;
+    std::string outDir;
+    bool skin = false;
+    bool markers = true;
+    bool skeleton = true;
+    int preset = 2;         // the digit key's view: 2 looks at the subject's front
+    float distance = 1.0f;  // metres from the target, as the viewer starts
+    float height = 0.0f;    // metres the target is raised above the floor
+};
+
+// Parses the arguments after the program name; on a usage error returns nothing and sets error.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
+                                                std::string& error);
+
+}  // namespace kinovo
