@@ -1,6 +1,8 @@
 // kinovo-solve: reconstructs a take without a display and prints or writes what it found.
 //
-//   kinovo-solve (TAKE_ID | FILE) [--metrics] [--joints OUT.csv] [--frames A:B]
+//   kinovo-solve (TAKE_ID | FILE) [--metrics] [--joints OUT.csv] [--bvh OUT.bvh] [--frames A:B]
+//
+// --frames limits the joint positions; the BVH file always holds every stored frame.
 //
 // Exit status: 0 on success; 1 when the take cannot be loaded (the reason on standard error) or
 // the output cannot be written; 2 on a usage error.
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "atomic_file.h"
+#include "bvh_export.h"
 #include "reconstruction.h"
 #include "solve_options.h"
 #if KINOVO_HAS_SHIPPED_TAKES
@@ -20,6 +23,16 @@ namespace {
 
 constexpr int kExitLoadFailure = 1;
 constexpr int kExitUsage = 2;
+
+// Writes content to path whole or not at all; says so on standard error when it cannot.
+bool WriteOutput(const std::string& path, const std::string& content) {
+    std::string error;
+    if (!WriteFileAtomically(path, content, error)) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
 
 std::string FormatMetrics(const BodyMetrics& metrics) {
     std::string line;
@@ -69,15 +82,14 @@ int Run(const SolveOptions& options) {
     }
     if (!options.jointsPath.empty()) {
         const FrameRange range = options.frames.value_or(FrameRange{0, motion.frameCount});
-        std::string error;
-        if (!WriteFileAtomically(options.jointsPath, FormatJointsCsv(figure, motion, range),
-                                 error)) {
-            std::fprintf(stderr, "Cannot write %s: %s\n", options.jointsPath.c_str(),
-                         error.c_str());
+        if (!WriteOutput(options.jointsPath, FormatJointsCsv(figure, motion, range))) {
             return kExitLoadFailure;
         }
     }
-    if (!options.printMetrics && options.jointsPath.empty()) {
+    if (!options.bvhPath.empty() && !WriteOutput(options.bvhPath, ExportBvh(figure, motion))) {
+        return kExitLoadFailure;
+    }
+    if (!options.printMetrics && options.jointsPath.empty() && options.bvhPath.empty()) {
         std::printf("%u frames reconstructed, %u joints per frame.\n", motion.frameCount,
                     motion.jointCount);
     }

@@ -49,6 +49,8 @@ std::optional<SolveOptions> ParseSolveOptions(const std::vector<std::string>& ar
             options.printMetrics = true;
         } else if (arg == "--joints" && hasValue) {
             options.jointsPath = args[++i];
+        } else if (arg == "--bvh" && hasValue) {
+            options.bvhPath = args[++i];
         } else if (arg == "--frames" && hasValue) {
             options.frames = ParseFrameRange(args[++i]);
             if (!options.frames) {

@@ -10,7 +10,8 @@
 namespace kinovo {
 
 inline constexpr const char* kSolveUsage =
-    "usage: kinovo-solve (TAKE_ID | FILE) [--metrics] [--joints OUT.csv] [--frames A:B]";
+    "usage: kinovo-solve (TAKE_ID | FILE) [--metrics] [--joints OUT.csv] [--bvh OUT.bvh] "
+    "[--frames A:B]";
 
 // Frames A <= f < B.
 struct FrameRange {
@@ -23,6 +24,7 @@ struct SolveOptions {
     std::string takeFile;       // set otherwise
     bool printMetrics = false;
     std::string jointsPath;
+    std::string bvhPath;  // the whole motion as BVH; --frames does not apply to it
     std::optional<FrameRange> frames;
 };
 

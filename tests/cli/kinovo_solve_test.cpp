@@ -2,13 +2,17 @@
 // must give their exit status and message.
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "bvh_reader.h"
 #include "figure_builder.h"
 #include "geometry.h"
 #include "reconstruction.h"
@@ -119,6 +123,77 @@ TEST(KinovoSolve, WritesJointPositionsOfTheChosenFrames) {
     EXPECT_EQ(rows, 2 * 24);
 }
 
+// Joint positions by frame and joint from a --joints file.
+std::vector<std::vector<Vector3>> ReadJointsCsv(const std::string& path) {
+    std::vector<std::vector<Vector3>> frames;
+    std::istringstream csv(ReadFile(path));
+    std::string line;
+    std::getline(csv, line);
+    while (std::getline(csv, line)) {
+        unsigned frame, joint;
+        Vector3 p;
+        if (std::sscanf(line.c_str(), "%u,%u,%f,%f,%f", &frame, &joint, &p.x, &p.y, &p.z) != 5) {
+            break;
+        }
+        frames.resize(frame + 1);
+        frames[frame].resize(joint + 1);
+        frames[frame][joint] = p;
+    }
+    return frames;
+}
+
+// The BVH file, read back with its forward kinematics, gives the joint positions the same run
+// writes with --joints, mirrored in z, at every frame: for a take file and for a shipped take.
+TEST(KinovoSolve, WritesTheMotionAsBvh) {
+    const std::string dir = ::testing::TempDir();
+    const std::string takes[] = {WriteTake("solve_bvh.txt", 50), "130"};
+    for (const std::string& take : takes) {
+        const std::string bvhPath = dir + "solve_motion.bvh", csvPath = dir + "solve_motion.csv";
+        const RunResult r = RunSolve(take + " --bvh " + bvhPath + " --joints " + csvPath);
+        if (take == "130" && r.err.starts_with("Take 130 is not available")) {
+            std::printf("kinovo-solve was built without the shipped takes; take 130 skipped\n");
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << take << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << take;
+        testing::BvhFile bvh;
+        ASSERT_TRUE(testing::ParseBvh(ReadFile(bvhPath), bvh)) << take;
+        const auto joints = ReadJointsCsv(csvPath);
+        ASSERT_EQ(bvh.frameCount, joints.size()) << take;
+        ASSERT_EQ(bvh.frames.size(), joints.size()) << take;
+        ASSERT_EQ(bvh.joints.size(), 24u);
+        double worst = 0.0;
+        for (std::size_t f = 0; f < joints.size(); ++f) {
+            ASSERT_EQ(joints[f].size(), 24u) << f;
+            ASSERT_EQ(bvh.frames[f].size(), 60u) << f;
+            const auto world = testing::BvhWorldFrames(bvh, f);
+            for (std::size_t j = 0; j < 24; ++j) {
+                const Vector3 p = joints[f][j];
+                worst = std::max(worst, std::hypot(world[j][0][3] - p.x, world[j][1][3] - p.y,
+                                                   world[j][2][3] + p.z));
+            }
+        }
+        EXPECT_LT(worst, 0.01) << take;
+        std::printf("take %s: %zu frames, largest round-trip distance %.3g cm\n", take.c_str(),
+                    joints.size(), worst);
+    }
+}
+
+// A BVH file that cannot be put in place leaves neither it nor a temporary file behind.
+TEST(KinovoSolve, AFailedBvhWriteLeavesNoFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "solve_bvh_fail";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "taken.bvh");  // a directory where the file should go
+    const RunResult r =
+        RunSolve(WriteTake("solve_bvh_fail.txt", 45) + " --bvh " + (dir / "taken.bvh").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with("Cannot write " + (dir / "taken.bvh").string())) << r.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_directory(dir / "taken.bvh"));
+    fs::remove_all(dir);
+}
+
 TEST(KinovoSolve, FailuresGiveTheirStatusAndMessage) {
     struct Case {
         std::string arguments;
@@ -133,6 +208,9 @@ TEST(KinovoSolve, FailuresGiveTheirStatusAndMessage) {
         {"a.txt --frames 5:2", 2, "kinovo-solve: --frames takes A:B"},
         {"a.txt --joints", 2, "kinovo-solve: unknown option or missing value: --joints"},
         {"a.txt b.txt", 2, "kinovo-solve: more than one take given: b.txt"},
+        {"a.txt --bvh", 2, "kinovo-solve: unknown option or missing value: --bvh"},
+        {WriteTake("solve_bvh_dir.txt", 45) + " --bvh /nonexistent/out.bvh", 1,
+         "Cannot write /nonexistent/out.bvh"},
         {WriteTake("solve_dir.txt", 45) + " --joints /nonexistent/out.csv", 1,
          "Cannot write /nonexistent/out.csv"},
     };
@@ -150,11 +228,14 @@ TEST(SolveOptions, TellsTakeIdsFromFiles) {
     ASSERT_TRUE(id);
     EXPECT_EQ(id->takeId, 130);
     EXPECT_TRUE(id->printMetrics);
-    const auto file = ParseSolveOptions({"--frames", "0:10", "takes/130.txt"}, error);
+    const auto file =
+        ParseSolveOptions({"--frames", "0:10", "takes/130.txt", "--bvh", "out.bvh"}, error);
     ASSERT_TRUE(file);
     EXPECT_FALSE(file->takeId);
     EXPECT_EQ(file->takeFile, "takes/130.txt");
     EXPECT_EQ(file->frames->end, 10u);
+    EXPECT_EQ(file->bvhPath, "out.bvh");
+    EXPECT_TRUE(id->bvhPath.empty());
     EXPECT_FALSE(ParseSolveOptions({"99999999999999"}, error));
     EXPECT_FALSE(ParseSolveOptions({"130", "--frames", "-1:3"}, error));
 }
