@@ -210,6 +210,7 @@ struct ColumnPlan {
 struct Records {
     std::vector<float> values;
     std::size_t count = 0;
+    std::size_t firstNotFinite = std::string_view::npos;  // the first record with nan or inf
 };
 
 // Reads every record after the header. Stops at the first record with fewer values than header
@@ -228,7 +229,11 @@ std::size_t ReadRecords(Tokenizer& tokens, const ColumnPlan& plan, std::size_t t
         std::size_t column = 0;
         do {
             if (column < plan.headerCount && plan.slotOfColumn[column] >= 0) {
-                slots[plan.slotOfColumn[column]] = RoundToFloat(ParseDecimal(token));
+                const float value = RoundToFloat(ParseDecimal(token));
+                slots[plan.slotOfColumn[column]] = value;
+                if (!std::isfinite(value) && records.firstNotFinite == std::string_view::npos) {
+                    records.firstNotFinite = records.count;
+                }
             }
             ++column;
             more = tokens.Next(token);
@@ -283,6 +288,12 @@ TakeLoadResult ParseInto(CMatrix& table, std::string_view text) {
     if (records.count < kMinimumFrames) {
         result.status = TakeLoadStatus::tooFewFrames;
         result.frames = records.count;
+        return result;
+    }
+    // A marker at nan or infinity has no place in the room: no pose could be solved from it.
+    if (records.firstNotFinite != std::string_view::npos) {
+        result.status = TakeLoadStatus::notFinite;
+        result.row = records.firstNotFinite;
         return result;
     }
 
@@ -348,6 +359,11 @@ std::string DescribeTakeLoadFailure(const TakeLoadResult& result) {
             return text;
         case TakeLoadStatus::outOfMemory:
             return "The take is too large to load.";
+        case TakeLoadStatus::notFinite:
+            std::snprintf(text, sizeof text,
+                          "A marker value in the %d-th row is not a finite number.",
+                          static_cast<int>(result.row));
+            return text;
     }
     return {};
 }

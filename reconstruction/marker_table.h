@@ -98,6 +98,7 @@ enum class TakeLoadStatus {
     tooFewFrames,   // fewer frames than the measurement needs
     missingMarker,  // no header token holds the key of a marker, or its columns run past the header
     outOfMemory,    // the table is too large to allocate
+    notFinite,      // a value a marker needs is not a finite number (nan, inf, 1e400)
 };
 
 struct TakeLoadResult {

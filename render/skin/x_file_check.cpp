@@ -203,14 +203,11 @@ private:
             if (m_tokens.Peek(0).kind == TokenKind::kGuid) {
                 m_tokens.Next();
             }
-            bool ok = false;
-            if (type == "MeshNormals") {
-                ok = Normals(faceCount);
-            } else if (type == "MeshMaterialList") {
-                ok = MaterialList(faceCount);
-            } else {
-                ok = SkinWeights(vertexCount);
+            if (type == "MeshMaterialList") {
+                std::uint64_t materialCount = 0;
+                return MaterialList(faceCount, materialCount) && Materials(depth, materialCount);
             }
+            const bool ok = type == "MeshNormals" ? Normals(faceCount) : SkinWeights(vertexCount);
             return ok && Children(depth, 0, 0);
         }
         return Object(type, depth);
@@ -252,8 +249,7 @@ private:
                faceCount == meshFaceCount && Faces(faceCount, normalCount);
     }
 
-    bool MaterialList(std::uint64_t meshFaceCount) {
-        std::uint64_t materialCount = 0;
+    bool MaterialList(std::uint64_t meshFaceCount, std::uint64_t& materialCount) {
         std::uint64_t indexCount = 0;
         if (!Count(materialCount) || !Count(indexCount)) {
             return false;
@@ -268,6 +264,37 @@ private:
             }
         }
         return true;
+    }
+
+    // The materials of a material list, up to its closing brace: as many as it declares, each a
+    // Material object or a { Name } reference, and nothing else. Assimp trusts the declared
+    // count and reads past the materials it was given.
+    bool Materials(int depth, std::uint64_t declared) {
+        std::uint64_t found = 0;
+        for (;;) {
+            const Token t = m_tokens.Next();
+            switch (t.kind) {
+                case TokenKind::kClose:
+                    return found == declared;
+                case TokenKind::kOpen:  // a reference { name }
+                    if (!SkipToClose()) {
+                        return false;
+                    }
+                    ++found;
+                    break;
+                case TokenKind::kWord:
+                    if (t.text == ";" || t.text == ",") {
+                        break;
+                    }
+                    if (t.text != "Material" || !Object(t.text, depth + 1)) {
+                        return false;
+                    }
+                    ++found;
+                    break;
+                default:
+                    return false;
+            }
+        }
     }
 
     bool SkinWeights(std::uint64_t vertexCount) {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz
+# and runs each for SECONDS (default 60) on a copy of its seed corpus. Fails on any crash, leak,
+# timeout, out-of-memory or sanitizer report; the input that caused it is kept in
+# build-fuzz/artifacts/. Prints each target's executions per second.
+#
+#   bash fuzz/run.sh 60     # the bounded run of the test command
+#   bash fuzz/run.sh 3600   # a long run
+#
+# KINOVO_FUZZ_JOBS (default 2) fuzzers run at a time, one core each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+jobs=${KINOVO_FUZZ_JOBS:-2}
+
+packages=(clang libclang-rt-14-dev cmake ninja-build libgsl-dev libassimp-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update
+    $sudo apt-get install -y "${missing[@]}"
+fi
+
+CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+cmake --build build-fuzz -j"$jobs"
+
+# target, max_len: 1 MB takes; the others well above any real file of their kind.
+targets=("take 1048576" "landmarks 20000" "effect 65536" "xfile 65536")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+artifacts="$PWD/build-fuzz/artifacts"
+mkdir -p "$artifacts"
+
+run_one() {
+    local name=$1 max_len=$2
+    local corpus="$work/corpus/$name"
+    mkdir -p "$corpus"
+    cp -r "fuzz/corpus/$name/." "$corpus/"
+    local dict=()
+    [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
+    # The temporary files of the mesh target go to the work folder too.
+    TMPDIR="$work" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$PWD/fuzz/lsan.supp" \
+        "build-fuzz/${name}_fuzzer" "$corpus" "${dict[@]}" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len="$max_len" \
+        -print_final_stats=1 -artifact_prefix="$artifacts/${name}-" \
+        >"$work/$name.log" 2>&1
+}
+
+declare -A pids
+failed=0
+report() {
+    local name=$1 rc=$2 log="$work/$1.log"
+    local execs per_sec
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    per_sec=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+    printf '%-10s %4ss  %10s runs  %8s exec/s  ' "$name" "$seconds" "${execs:-?}" "${per_sec:-?}"
+    if [ "$rc" -eq 0 ]; then
+        echo "ok"
+    else
+        echo "FAILED (exit $rc)"
+        failed=1
+        grep -E -A40 "ERROR: |runtime error|_fuzzer: |Test unit written" "$log" | head -80 || tail -40 "$log"
+    fi
+}
+
+running=()
+for entry in "${targets[@]}"; do
+    read -r name max_len <<<"$entry"
+    run_one "$name" "$max_len" &
+    pids[$name]=$!
+    running+=("$name")
+    if [ ${#running[@]} -ge "$jobs" ]; then
+        rc=0; wait "${pids[${running[0]}]}" || rc=$?
+        report "${running[0]}" "$rc"
+        running=("${running[@]:1}")
+    fi
+done
+for name in "${running[@]}"; do
+    rc=0; wait "${pids[$name]}" || rc=$?
+    report "$name" "$rc"
+done
+
+if [ "$failed" -ne 0 ]; then
+    echo "fuzzing found a fault; the inputs are in $artifacts"
+    exit 1
+fi
+echo "fuzzing: every target ran ${seconds}s without a fault"
