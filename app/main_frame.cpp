@@ -12,11 +12,15 @@
 #include <algorithm>
 
 #include "about_dlg.h"
+#include "atomic_file.h"
+#include "bvh_export.h"
 #include "command_ids.h"
 #include "lock_keys.h"
 #include "main_doc.h"
+#include "report.h"
 #include "scene_view.h"
 #include "take_catalog.h"
+#include "wait_cursor.h"
 #include "window_messages.h"
 
 namespace kinovo {
@@ -111,6 +115,11 @@ void CMainFrame::CreateMenus() {
     open->setShortcutContext(Qt::ApplicationShortcut);
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
     file->addAction(open);
+    QAction* save = AddCommand(ID_FILE_SAVE, QStringLiteral("BVH 形式で保存(&S)..."));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::ApplicationShortcut);
+    connect(save, &QAction::triggered, this, &CMainFrame::OnFileSaveBvh);
+    file->addAction(save);
     QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("アプリケーションの終了(&X)"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     file->addAction(exit);
@@ -203,9 +212,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        if (Action(ID_FILE_OPEN)->shortcut() == pressed) {
-            event->ignore();
-            return true;
+        for (int command : {ID_FILE_OPEN, ID_FILE_SAVE}) {
+            if (Action(command)->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
         }
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -354,6 +365,30 @@ void CMainFrame::OnFileOpen() {
     if (!path.isEmpty()) {
         OpenTakeFile(path);
     }
+}
+
+void CMainFrame::OnFileSaveBvh() {
+    // The dialog asks before it lets an existing file be chosen.
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString(), QString(), QStringLiteral("BVH motion (*.bvh);;All files (*)"));
+    if (!path.isEmpty()) {
+        SaveMotionAsBvh(path);
+    }
+}
+
+bool CMainFrame::SaveMotionAsBvh(const QString& path) {
+    if (!m_pDocument->m_pFigure || m_pDocument->FrameCount() == 0) {
+        ReportMessage("There is no motion to save: choose a take first.");
+        return false;
+    }
+    ScopedWaitCursor waitCursor;
+    const std::string text = ExportBvh(*m_pDocument->m_pFigure, *m_pDocument->m_pMotion);
+    std::string error;
+    if (!WriteFileAtomically(path.toStdString(), text, error)) {
+        ReportMessage("Cannot write \"" + path.toStdString() + "\": " + error);
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::OnFileNew() {

@@ -41,6 +41,10 @@ public:
     // line). A file that cannot be used leaves the take on show as it was.
     bool OpenTakeFile(const QString& path);
 
+    // Writes the motion on show as a BVH file (File > Save as BVH): whole or not at all. False,
+    // with the reason reported, when there is no motion or the file cannot be written.
+    bool SaveMotionAsBvh(const QString& path);
+
     // Sets the caption from the document's title: "Untitled - Kinovo".
     void UpdateCaption();
 
@@ -74,6 +78,7 @@ private:
     void OnPlayToggle();
     void OnStepFrames(int frames);
     void OnFileOpen();
+    void OnFileSaveBvh();
     void OnFileNew();
     void OnAppAbout();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in an optimised build, once with AddressSanitizer and
 # UndefinedBehaviorSanitizer so that memory faults and undefined behaviour fail the run. The tests
-# of windows and pictures run on a virtual X display (Xvfb) with Mesa's software renderer.
+# of windows and pictures run on a virtual X display (Xvfb) with Mesa's software renderer. Last,
+# the fuzzers run over every kind of file the program reads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,6 @@ cmake --build build-asan -j"$jobs"
 display env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# Every file the program reads, fuzzed for a minute per kind (see fuzz/run.sh for longer runs).
+bash fuzz/run.sh 60

@@ -44,11 +44,12 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
     EXPECT_EQ(menus[0]->text(), "ファイル(&F)");
     EXPECT_EQ(menus[1]->text(), "表示(&V)");
     EXPECT_EQ(menus[2]->text(), "ヘルプ(&H)");
-    EXPECT_EQ(MenuTexts(menus[0]->menu()),
-              (QStringList{"フォアハンド - その1", "フォアハンド - その2", "バックハンド - その1",
-                           "バックハンド - その2", "ボレー - その1", "ボレー - その2",
-                           "スマッシュ - その1", "スマッシュ - その2", "サーブ - その1",
-                           "サーブ - その2", "---", "開く(&O)...", "アプリケーションの終了(&X)"}));
+    EXPECT_EQ(
+        MenuTexts(menus[0]->menu()),
+        (QStringList{"フォアハンド - その1", "フォアハンド - その2", "バックハンド - その1",
+                     "バックハンド - その2", "ボレー - その1", "ボレー - その2",
+                     "スマッシュ - その1", "スマッシュ - その2", "サーブ - その1", "サーブ - その2",
+                     "---", "開く(&O)...", "BVH 形式で保存(&S)...", "アプリケーションの終了(&X)"}));
     EXPECT_EQ(MenuTexts(menus[1]->menu()),
               (QStringList{"マーカー(&M)", "スケルトン(&B)", "スキン(&G)", "---",
                            "ステータス バー(&S)", "プレーヤーバー(&P)"}));
@@ -74,6 +75,7 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
         EXPECT_EQ(Frame()->Action(c.id)->data().toInt(), c.id);
     }
     EXPECT_EQ(Frame()->Action(ID_FILE_OPEN)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Frame()->Action(ID_FILE_SAVE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
 TEST_F(MainFrameTest, ViewSwitchesShowTheirStateAsCheckMarks) {
@@ -252,6 +254,36 @@ TEST_F(MainFrameTest, OpeningATakeFileShowsItOrSaysWhyNot) {
     EXPECT_EQ(Doc()->FrameCount(), 80u);
     EXPECT_EQ(Bar()->m_sliderFrame->maximum(), 79);
     EXPECT_EQ(Frame()->windowTitle(), "walk.txt - Kinovo");
+}
+
+TEST_F(MainFrameTest, SavingAsBvhWritesTheWholeMotionOrSaysWhyNot) {
+    const std::string path = ::testing::TempDir() + "saved_motion.bvh";
+    std::remove(path.c_str());
+    EXPECT_FALSE(Frame()->SaveMotionAsBvh(QString::fromStdString(path)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "There is no motion to save: choose a take first.");
+
+    Frame()->Action(ID_TAKE_FOREHAND_1)->trigger();
+    EXPECT_TRUE(Frame()->SaveMotionAsBvh(QString::fromStdString(path)));
+    std::ifstream saved(path);
+    std::string first;
+    std::getline(saved, first);
+    EXPECT_EQ(first, "HIERARCHY");
+    std::string line;
+    int frames = 0;
+    while (std::getline(saved, line)) {
+        if (line.rfind("Frames:", 0) == 0) {
+            frames = std::stoi(line.substr(7));
+        }
+    }
+    EXPECT_EQ(frames, 200);
+
+    // A folder where the file should go: nothing written, the reason told.
+    messages.clear();
+    const std::string folder = ::testing::TempDir() + "no_such_folder/motion.bvh";
+    EXPECT_FALSE(Frame()->SaveMotionAsBvh(QString::fromStdString(folder)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Cannot write \"" + folder + "\": ", 0), 0u);
 }
 
 }  // namespace
