@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -132,7 +133,8 @@ void CSceneView::paintEvent(QPaintEvent*) {
 void CSceneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_pRenderer && m_pRenderer->IsReady()) {
-        m_pRenderer->SetProjection(ScreenPixelAspect(), width(), height());
+        m_pRenderer->SetProjection(ScreenPixelAspect(), event->size().width(),
+                                   event->size().height());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QWheelEvent>
@@ -209,6 +210,18 @@ TEST_F(SceneInputTest, EditCopyWhilePlayingCopiesTheFrameJustDrawn) {
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               View()->LastImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Doc()->m_nFrame, 2u);
+}
+
+TEST_F(SceneInputTest, ResizingRecomputesTheProjectionWithoutDrawing) {
+    const Matrix4 before = View()->Renderer()->Projection();
+    const auto renders = View()->RenderCount();
+    QResizeEvent resize(QSize(800, 300), View()->size());
+    QApplication::sendEvent(View(), &resize);
+    EXPECT_EQ(View()->RenderCount(), renders);
+    const Matrix4 after = View()->Renderer()->Projection();
+    // A wider window gets a narrower x scale: the picture is stretched over it undistorted.
+    EXPECT_LT(after(0, 0), before(0, 0));
+    EXPECT_FLOAT_EQ(after(1, 1), before(1, 1));
 }
 
 TEST_F(SceneInputTest, SpacePlaysArrowsStepAndTheStatusBarShowsThePosition) {
