@@ -10,6 +10,7 @@
 #include "geometry.h"
 #include "reconstruction.h"
 #include "rest_pose_markers.h"
+#include "subject_metrics.h"
 #include "take_texts.h"
 
 namespace kinovo {
@@ -18,26 +19,11 @@ namespace {
 constexpr std::size_t kFrames = 2482;
 constexpr int kTakeId = 7001;
 
-BodyMetrics Subject() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.13f;
-    b.headLength = 19.80f;
-    b.shoulderOffset = {-17.17f, 0, 0};
-    b.upperArmLength = 26.92f;
-    b.forearmLength = 24.24f;
-    b.handLength = 15.84f;
-    b.hipOffset = {-10.55f, -9.42f, 0};
-    b.thighLength = 38.18f;
-    b.shinLength = 38.89f;
-    b.footLength = 15.16f;
-    return b;
-}
-
 // A take of the subject turning and swaying, its arms and legs bending, written in the take
 // format with 58 markers: the 32 the reconstruction reads, 26 others parsed and dropped.
 std::string MakeTakeText() {
     CFigure figure;
-    BuildFigure(Subject(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     std::string text = "Field Time";
     const testing::MarkerFrame names = testing::RestPoseMarkers(figure);
     for (const auto& [marker, p] : names) {

@@ -1,21 +1,12 @@
 #include "render_options.h"
 
+#include "whole_number.h"
+
 #include <charconv>
 
 namespace kinovo {
 
 namespace {
-
-template <typename T>
-std::optional<T> ParseWholeNumber(const std::string& text) {
-    T value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (text.empty() || error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<float> ParseMetres(const std::string& text) {
     float value = 0.0f;

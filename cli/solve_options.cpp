@@ -1,23 +1,13 @@
 #include "solve_options.h"
 
+#include "whole_number.h"
+
 #include <charconv>
 #include <limits>
 
 namespace kinovo {
 
 namespace {
-
-// A whole decimal number and nothing else.
-template <typename T>
-std::optional<T> ParseWholeNumber(const std::string& text) {
-    T value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (text.empty() || error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<FrameRange> ParseFrameRange(const std::string& text) {
     const std::size_t colon = text.find(':');

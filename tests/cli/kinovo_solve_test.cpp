@@ -18,6 +18,7 @@
 #include "reconstruction.h"
 #include "rest_pose_markers.h"
 #include "solve_options.h"
+#include "subject_metrics.h"
 #include "take_text_builder.h"
 
 namespace kinovo {
@@ -48,25 +49,10 @@ RunResult RunSolve(const std::string& arguments) {
     return result;
 }
 
-BodyMetrics Metrics() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.0f;
-    b.headLength = 20.0f;
-    b.shoulderOffset = {-17.0f, 0, 0};
-    b.upperArmLength = 27.0f;
-    b.forearmLength = 24.0f;
-    b.handLength = 16.0f;
-    b.hipOffset = {-10.5f, -9.5f, 0};
-    b.thighLength = 38.0f;
-    b.shinLength = 39.0f;
-    b.footLength = 15.0f;
-    return b;
-}
-
 // A take of a subject standing in its rest pose and drifting sideways, written to a file.
 std::string WriteTake(const std::string& name, std::size_t frames, int shortRow = -1) {
     CFigure figure;
-    BuildFigure(Metrics(), figure);
+    BuildFigure(testing::RoundSubjectMetrics(), figure);
     testing::TakeTextBuilder take;
     for (std::size_t f = 0; f < frames; ++f) {
         figure.root->translation = {0.5f * f, 95, 0};

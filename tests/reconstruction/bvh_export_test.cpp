@@ -14,6 +14,7 @@
 #include "marker_frames.h"
 #include "reconstruction.h"
 #include "rest_pose_markers.h"
+#include "subject_metrics.h"
 
 namespace kinovo {
 namespace {
@@ -22,27 +23,12 @@ using testing::BvhFile;
 using testing::BvhMatrix;
 using testing::MarkerFrame;
 
-BodyMetrics SubjectMetrics() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.13f;
-    b.headLength = 19.80f;
-    b.shoulderOffset = {-17.17f, 0, 0};
-    b.upperArmLength = 26.92f;
-    b.forearmLength = 24.24f;
-    b.handLength = 15.84f;
-    b.hipOffset = {-10.55f, -9.42f, 0};
-    b.thighLength = 38.18f;
-    b.shinLength = 38.89f;
-    b.footLength = 15.16f;
-    return b;
-}
-
 // The subject in its rest pose at the measurement row; in the other frames it turns almost a
 // full circle, leans and walks, bending the right elbow, the left knee and the head.
 std::vector<MarkerFrame> TurningTake(std::size_t frames) {
     using enum MarkerId;
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     figure.root->translation = {0, 95, 0};
     const MarkerFrame rest = testing::RestPoseMarkers(figure);
     std::vector<MarkerFrame> take;
@@ -186,7 +172,7 @@ TEST(ExportBvh, ForwardKinematicsOfTheFileGivesTheJointsMirrored) {
 
 TEST(ExportBvh, RotationsAtTheLockOfTheEulerAnglesRoundTrip) {
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     // Turns whose BVH x angle is +-90 degrees exactly or nearly, with z and y of both signs,
     // and a few ordinary ones; frame k gives joint j the turn (k + j) of the table.
     const float q = kPi / 2;
@@ -221,7 +207,7 @@ TEST(ExportBvh, RefusesAMotionThatDoesNotFitTheFigure) {
     CMotionData motion;
     ASSERT_TRUE(motion.Allocate(2, 24));
     EXPECT_EQ(ExportBvh(figure, motion), "");
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     ASSERT_TRUE(motion.Allocate(2, 23));
     EXPECT_EQ(ExportBvh(figure, motion), "");
 }

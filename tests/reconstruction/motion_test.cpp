@@ -8,6 +8,7 @@
 #include "reconstruction.h"
 #include "report.h"
 #include "rest_pose_markers.h"
+#include "subject_metrics.h"
 #include "take_text_builder.h"
 #include "take_texts.h"
 #include "vector_assertions.h"
@@ -16,21 +17,6 @@ namespace kinovo {
 namespace {
 
 using testing::MarkerFrame;
-
-BodyMetrics SubjectMetrics() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.13f;
-    b.headLength = 19.80f;
-    b.shoulderOffset = {-17.17f, 0, 0};
-    b.upperArmLength = 26.92f;
-    b.forearmLength = 24.24f;
-    b.handLength = 15.84f;
-    b.hipOffset = {-10.55f, -9.42f, 0};
-    b.thighLength = 38.18f;
-    b.shinLength = 38.89f;
-    b.footLength = 15.16f;
-    return b;
-}
 
 MarkerFrame Moved(const MarkerFrame& frame, const Matrix4& motion) {
     MarkerFrame out;
@@ -45,7 +31,7 @@ MarkerFrame Moved(const MarkerFrame& frame, const Matrix4& motion) {
 std::vector<MarkerFrame> WalkingTake(std::size_t frames) {
     using enum MarkerId;
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     figure.root->translation = {0, 95, 0};
     const MarkerFrame rest = testing::RestPoseMarkers(figure);
     std::vector<MarkerFrame> take;
@@ -72,7 +58,7 @@ TEST(MeasureBody, ReadsTheMeasurementRowOnly) {
     CMatrix table;
     testing::FillTable(table, frames);
     const BodyMetrics measured = MeasureBody(table);
-    const auto expected = SubjectMetrics().ToArray();
+    const auto expected = testing::ShippedSubjectMetrics().ToArray();
     const auto actual = measured.ToArray();
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "field " << i;
@@ -172,7 +158,7 @@ TEST(ReconstructMotion, ATakeThatDoesNotLoadLeavesNothingToPlay) {
 
 TEST(ApplyMotionFrame, RefusesFramesAndFiguresThatDoNotFit) {
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     CMotionData motion;
     ASSERT_TRUE(motion.Allocate(3, 24));
     motion.rootPositions[2] = {1, 2, 3};

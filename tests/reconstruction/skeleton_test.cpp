@@ -5,26 +5,11 @@
 #include "figure_builder.h"
 #include "geometry.h"
 #include "skeleton.h"
+#include "subject_metrics.h"
 #include "vector_assertions.h"
 
 namespace kinovo {
 namespace {
-
-// Measurements like the shipped subject's, rounded.
-BodyMetrics SubjectMetrics() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.13f;
-    b.headLength = 19.80f;
-    b.shoulderOffset = {-17.17f, 0, 0};
-    b.upperArmLength = 26.92f;
-    b.forearmLength = 24.24f;
-    b.handLength = 15.84f;
-    b.hipOffset = {-10.55f, -9.42f, 0};
-    b.thighLength = 38.18f;
-    b.shinLength = 38.89f;
-    b.footLength = 15.16f;
-    return b;
-}
 
 TEST(BoneShape, SpansFromTheParentToTheJoint) {
     EXPECT_NEAR_MATRIX(CJoint("Hips", {0, 0, 0}, nullptr).boneShape, Matrix4::Identity(), 0.0f);
@@ -52,7 +37,7 @@ TEST(BoneShape, SpansFromTheParentToTheJoint) {
 
 TEST(Figure, JointOrderNamesAndParentsFollowTheHierarchy) {
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     const char* names[kJointCount] = {
         "Hips",       "Abdomen",     "Chest",      "Neck",        "Head",      "Site",
         "LeftCollar", "LeftUpArm",   "LeftLowArm", "LeftHand",    "Site",      "RightCollar",
@@ -72,7 +57,7 @@ TEST(Figure, JointOrderNamesAndParentsFollowTheHierarchy) {
 
 TEST(Figure, RestPoseIsSizedToTheSubject) {
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     EXPECT_NEAR_VEC3(figure.GetJointPositionInRoot(kHeadSite), (Vector3{0, 68.06f, 0}), 1e-4f);
     EXPECT_NEAR_VEC3(figure.GetJointPositionInRoot(kLeftHandSite), (Vector3{84.17f, 48.26f, 0}),
                      1e-4f);
@@ -87,7 +72,7 @@ TEST(Figure, RestPoseIsSizedToTheSubject) {
 
 TEST(Figure, FrameQueriesComposeFromTheJointOutwards) {
     CFigure figure;
-    BuildFigure(SubjectMetrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     CJoint& hips = *figure.joints[kHips];
     hips.rotation = QuaternionRotationMatrix(MatrixRotationY(0.7f));
     hips.translation = {5, 90, -3};
@@ -118,7 +103,7 @@ TEST(Figure, RebuildingAndDestroyingReleaseEveryJoint) {
     const std::size_t before = CJoint::LiveCount();
     {
         CFigure figure;
-        BuildFigure(SubjectMetrics(), figure);
+        BuildFigure(testing::ShippedSubjectMetrics(), figure);
         BuildFigure(BodyMetrics{}, figure);
         EXPECT_EQ(figure.JointCount(), std::size_t{kJointCount});
         EXPECT_EQ(CJoint::LiveCount(), before + kJointCount);
@@ -130,7 +115,7 @@ TEST(Figure, RebuildingAndDestroyingReleaseEveryJoint) {
         figure.ReleaseTree();
         EXPECT_EQ(CJoint::LiveCount(), before);
         EXPECT_EQ(figure.JointCount(), 0u);
-        BuildFigure(SubjectMetrics(), figure);
+        BuildFigure(testing::ShippedSubjectMetrics(), figure);
     }
     EXPECT_EQ(CJoint::LiveCount(), before);
 }

@@ -7,6 +7,7 @@
 #include "figure_builder.h"
 #include "geometry.h"
 #include "marker_frames.h"
+#include "subject_metrics.h"
 #include "trunk_solver.h"
 #include "vector_assertions.h"
 
@@ -15,25 +16,10 @@ namespace {
 
 using testing::MarkerFrame;
 
-BodyMetrics Metrics() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.0f;
-    b.headLength = 20.0f;
-    b.shoulderOffset = {-17.0f, 0, 0};
-    b.upperArmLength = 27.0f;
-    b.forearmLength = 24.0f;
-    b.handLength = 16.0f;
-    b.hipOffset = {-10.5f, -9.5f, 0};
-    b.thighLength = 38.0f;
-    b.shinLength = 39.0f;
-    b.footLength = 15.0f;
-    return b;
-}
-
 // The trunk markers of the rest pose with the root marker at r.
 MarkerFrame RestTrunk(const Vector3& r) {
     using enum MarkerId;
-    const BodyMetrics b = Metrics();
+    const BodyMetrics b = testing::RoundSubjectMetrics();
     const Vector3 h = b.hipOffset;
     const Vector3 collar = r + Vector3{0, 48.0f, 0};
     const Vector3 headJoint = collar + Vector3{0, 20.0f / 3.0f, 0};
@@ -68,7 +54,7 @@ void SolveTrunk(const MarkerFrame& markers, CFigure& figure) {
         joint->rotation = Quaternion{};
     }
     figure.root->translation = {};
-    SolvePelvis(table, 0, Metrics(), figure);
+    SolvePelvis(table, 0, testing::RoundSubjectMetrics(), figure);
     SolveSpineJoint(table, 0, figure, kAbdomen);
     SolveSpineJoint(table, 0, figure, kChest);
     SolveHead(table, 0, figure);
@@ -78,7 +64,7 @@ void SolveTrunk(const MarkerFrame& markers, CFigure& figure) {
 
 TEST(TrunkStages, RestPoseMarkersGiveTheRestPoseAndMovesAreTheHipsAlone) {
     CFigure figure;
-    BuildFigure(Metrics(), figure);
+    BuildFigure(testing::RoundSubjectMetrics(), figure);
     const Vector3 r = {3, 95, -7};
     SolveTrunk(RestTrunk(r), figure);
     EXPECT_NEAR_VEC3(figure.root->translation, r, 0.0f);
@@ -111,7 +97,7 @@ TEST(TrunkStages, RestPoseMarkersGiveTheRestPoseAndMovesAreTheHipsAlone) {
 TEST(TrunkStages, SpineTwistFollowsTheShoulderLine) {
     using enum MarkerId;
     CFigure figure;
-    BuildFigure(Metrics(), figure);
+    BuildFigure(testing::RoundSubjectMetrics(), figure);
     const Vector3 r = {0, 100, 0};
     struct Case {
         Vector3 leftMinusRight;
@@ -137,7 +123,7 @@ TEST(TrunkStages, SpineTwistFollowsTheShoulderLine) {
 TEST(TrunkStages, AimedJointsPointAtTheirMarkers) {
     using enum MarkerId;
     CFigure figure;
-    BuildFigure(Metrics(), figure);
+    BuildFigure(testing::RoundSubjectMetrics(), figure);
     const Vector3 r = {0, 100, 0};
     MarkerFrame markers = RestTrunk(r);
     markers[neck] = r + Vector3{10, 45, 15};  // leaning forward and to the left

@@ -7,6 +7,7 @@
 #include "figure_builder.h"
 #include "geometry.h"
 #include "limb_solver.h"
+#include "subject_metrics.h"
 #include "two_bone_solver.h"
 #include "vector_assertions.h"
 
@@ -81,21 +82,6 @@ TEST(SolveTwoBone, PullsFarTargetsInAndRefusesTheUpperJointItself) {
     EXPECT_FALSE(std::isnan(end.x) || std::isnan(end.y) || std::isnan(end.z));
 }
 
-BodyMetrics Metrics() {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.1f;
-    b.headLength = 19.8f;
-    b.shoulderOffset = {-17.2f, 0, 0};
-    b.upperArmLength = 26.9f;
-    b.forearmLength = 24.2f;
-    b.handLength = 15.8f;
-    b.hipOffset = {-10.5f, -9.4f, 0};
-    b.thighLength = 38.2f;
-    b.shinLength = 38.9f;
-    b.footLength = 15.2f;
-    return b;
-}
-
 Matrix4 WorldRotation(const CFigure& figure, std::size_t j) {
     return OrthonormalizeRows(MatrixRotationQuaternion(figure.joints[j]->rotation) *
                               figure.GetJointMatrixInRoot(j) * figure.root->GetLocalMatrix());
@@ -103,7 +89,7 @@ Matrix4 WorldRotation(const CFigure& figure, std::size_t j) {
 
 TEST(SolveLimbChain, EveryLimbReachesItsTargetOnThePolesSideUnderAPosedTrunk) {
     CFigure figure;
-    BuildFigure(Metrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     figure.root->translation = {12, 95, -4};
     figure.root->rotation = QuaternionRotationMatrix(EulerRotationYXZ(0.8f, 0.2f, -0.1f));
     figure.joints[kAbdomen]->rotation = QuaternionRotationMatrix(EulerRotationYXZ(-0.3f, 0.3f, 0));
@@ -141,7 +127,7 @@ TEST(SolveLimbChain, EveryLimbReachesItsTargetOnThePolesSideUnderAPosedTrunk) {
 
 TEST(SolveLimbChain, LeavesTheChainAloneWhenTheTargetSitsOnTheUpperJoint) {
     CFigure figure;
-    BuildFigure(Metrics(), figure);
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
     const LimbChain chain = GetLimbChain(kRightHandSite);
     const Quaternion marked = QuaternionRotationMatrix(MatrixRotationX(0.5f));
     figure.joints[chain.lowerJoint]->rotation = marked;

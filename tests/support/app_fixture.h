@@ -17,6 +17,7 @@
 #include "report.h"
 #include "rest_pose_markers.h"
 #include "scene_view.h"
+#include "subject_metrics.h"
 #include "take_text_builder.h"
 #include "take_texts.h"
 
@@ -24,19 +25,8 @@ namespace kinovo::testing {
 
 // A take of `frames` frames: the subject standing, drifting 1 cm along x per frame.
 inline std::string DriftingTakeText(std::size_t frames) {
-    BodyMetrics b;
-    b.abdomenLength = b.chestLength = 24.0f;
-    b.headLength = 20.0f;
-    b.shoulderOffset = {-17.0f, 0, 0};
-    b.upperArmLength = 27.0f;
-    b.forearmLength = 24.0f;
-    b.handLength = 16.0f;
-    b.hipOffset = {-10.5f, -9.5f, 0};
-    b.thighLength = 38.0f;
-    b.shinLength = 39.0f;
-    b.footLength = 15.0f;
     CFigure figure;
-    BuildFigure(b, figure);
+    BuildFigure(RoundSubjectMetrics(), figure);
     TakeTextBuilder take;
     for (std::size_t f = 0; f < frames; ++f) {
         figure.root->translation = {static_cast<float>(f), 95, 0};
