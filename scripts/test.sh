@@ -12,8 +12,10 @@ jobs=${KINOVO_JOBS:-2}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
-# One virtual display for the whole run; every test process opens its own windows on it.
-display() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+# One virtual display for the whole run; every test process opens its own windows on it. The
+# server must not reset when its last client leaves: a test starting during a reset could not
+# connect.
+display() { xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 
 display ctest --test-dir build --output-on-failure -j"$jobs"
 
