@@ -81,6 +81,19 @@ TEST(KinovoSolve, PrintsTheMeasurementsOnOneLine) {
               "-9.5000 0.0000 38.0000 39.0000 15.0000\n");
 }
 
+TEST(KinovoSolve, MeasuresTheShippedSubjectOfTake130) {
+    const RunResult r = RunSolve("130 --metrics");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const double expected[15] = {24.13, 24.13,  19.80, -17.17, 0,     0,     26.92, 24.24,
+                                 15.84, -10.55, -9.42, 0.00,   38.18, 38.89, 15.16};
+    std::istringstream values(r.out);
+    for (double e : expected) {
+        double value = 0;
+        ASSERT_TRUE(values >> value);
+        EXPECT_EQ(std::round(value * 100) / 100 + 0.0, e) << value;  // to two decimals
+    }
+}
+
 TEST(KinovoSolve, WritesJointPositionsOfTheChosenFrames) {
     const std::string csvPath = ::testing::TempDir() + "solve_joints.csv";
     const RunResult r =
