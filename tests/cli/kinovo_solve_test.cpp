@@ -1,6 +1,7 @@
 // kinovo-solve as a user runs it: on a take file, with each output, and with the failures that
 // must give their exit status and message.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +39,17 @@ std::string ReadFile(const std::string& path) {
 }
 
 RunResult RunSolve(const std::string& arguments) {
-    const std::string dir = ::testing::TempDir();
-    const std::string command = std::string(KINOVO_SOLVE_PATH) + " " + arguments + " >" + dir +
-                                "solve_out.txt 2>" + dir + "solve_err.txt";
+    // Named by the test process: tests run side by side, each must read its own output.
+    const std::string base = ::testing::TempDir() + "solve_" + std::to_string(getpid());
+    const std::string command = std::string(KINOVO_SOLVE_PATH) + " " + arguments + " >" + base +
+                                "_out.txt 2>" + base + "_err.txt";
     RunResult result;
     const int raw = std::system(command.c_str());
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = ReadFile(dir + "solve_out.txt");
-    result.err = ReadFile(dir + "solve_err.txt");
+    result.out = ReadFile(base + "_out.txt");
+    result.err = ReadFile(base + "_err.txt");
+    std::remove((base + "_out.txt").c_str());
+    std::remove((base + "_err.txt").c_str());
     return result;
 }
 
