@@ -21,8 +21,8 @@ struct Subject {
     BodyMetrics metrics;
 };
 
-const Subject kSubjects[] = {{"take 130", testing::Take130Metrics()},
-                             {"take 139", testing::Take139Metrics()}};
+const Subject kSubjects[] = {{"take 130", testing::ShippedSubjectMetrics()},
+                             {"take 139", testing::ShippedSubjectMetrics139()}};
 
 Vector3 Fitted(const Landmarks& L, const BodyMetrics& b, const Vector3& rest) {
     const std::vector<SkinVertex> restVertices = {VertexAt(rest.x, rest.y, rest.z)};
@@ -74,7 +74,7 @@ TEST(FitToBody, LandmarkJointsLandOnTheSubjectsRestSkeleton) {
 
 TEST(FitToBody, RegionsAndTheTrunkWindow) {
     const Landmarks L = TemplateLandmarks();
-    const BodyMetrics b = testing::Take139Metrics();
+    const BodyMetrics b = testing::ShippedSubjectMetrics139();
     const float hs = b.shoulderOffset.y + b.abdomenLength + b.chestLength;
     const float g = (b.abdomenLength + b.chestLength) / std::fabs(L[0].y) * 1.2f;
     const float t = std::fabs(hs / L[4].y);
@@ -116,9 +116,9 @@ TEST(FitToBody, StartsFromTheRestCopyEveryTime) {
         vertices[i].normal = {1, 2, 3};
         vertices[i].blendIndices[0] = 7;
     }
-    ASSERT_TRUE(FitToBody(L, testing::Take139Metrics(), mesh.vertices, vertices));
+    ASSERT_TRUE(FitToBody(L, testing::ShippedSubjectMetrics139(), mesh.vertices, vertices));
     const std::vector<SkinVertex> once = vertices;
-    ASSERT_TRUE(FitToBody(L, testing::Take139Metrics(), mesh.vertices, vertices));
+    ASSERT_TRUE(FitToBody(L, testing::ShippedSubjectMetrics139(), mesh.vertices, vertices));
     std::size_t moved = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         EXPECT_EQ(vertices[i].position.x, once[i].position.x);
@@ -131,7 +131,7 @@ TEST(FitToBody, StartsFromTheRestCopyEveryTime) {
     }
     EXPECT_GT(moved, vertices.size() / 4);
     // Spans of different lengths are refused.
-    EXPECT_FALSE(FitToBody(L, testing::Take139Metrics(), mesh.vertices,
+    EXPECT_FALSE(FitToBody(L, testing::ShippedSubjectMetrics139(), mesh.vertices,
                            std::span<SkinVertex>(vertices).first(vertices.size() - 1)));
 }
 

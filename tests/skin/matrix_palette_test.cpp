@@ -45,7 +45,7 @@ constexpr std::array<SlotJoint, kPaletteSlotCount> kSlotJoints = {{
 class MatrixPalette : public ::testing::Test {
 protected:
     void SetUp() override {
-        BuildFigure(testing::Take130Metrics(), figure);
+        BuildFigure(testing::ShippedSubjectMetrics(), figure);
         for (const SlotJoint& s : kSlotJoints) {
             restPosition[s.joint] = figure.GetJointPositionInRoot(s.joint);
             restPosition[s.child] = figure.GetJointPositionInRoot(s.child);

@@ -148,7 +148,7 @@ TEST_F(TemplateBody, OnlyTheUpperTrunkAndHeadStayOutOfTheFit) {
     for (SkinVertex& v : marked) {
         v.position = {1e6f, 1e6f, 1e6f};
     }
-    ASSERT_TRUE(FitToBody(L(), testing::Take130Metrics(), Vertices(), marked));
+    ASSERT_TRUE(FitToBody(L(), testing::ShippedSubjectMetrics(), Vertices(), marked));
     std::size_t outside = 0;
     for (std::size_t i = 0; i < marked.size(); ++i) {
         if (marked[i].position.x != 1e6f) {

@@ -1,5 +1,6 @@
-// The subject the tests build skeletons and takes for: the shipped takes' player as measured from
-// take 130, and the same player in whole centimetres where a test's numbers should read plainly.
+// The subjects the tests build skeletons and takes for: the shipped takes' player as measured from
+// take 130 (and from take 139, calibrated apart), and the same player in whole centimetres where a
+// test's numbers should read plainly.
 #pragma once
 
 #include "body_metrics.h"
@@ -18,6 +19,21 @@ inline BodyMetrics ShippedSubjectMetrics() {
     b.thighLength = 38.18f;
     b.shinLength = 38.89f;
     b.footLength = 15.16f;
+    return b;
+}
+
+inline BodyMetrics ShippedSubjectMetrics139() {
+    BodyMetrics b;
+    b.abdomenLength = b.chestLength = 24.06f;
+    b.headLength = 20.36f;
+    b.shoulderOffset = {-15.30f, 0, 0};
+    b.upperArmLength = 28.49f;
+    b.forearmLength = 24.70f;
+    b.handLength = 17.95f;
+    b.hipOffset = {-10.16f, -9.54f, 0};
+    b.thighLength = 36.35f;
+    b.shinLength = 39.97f;
+    b.footLength = 15.83f;
     return b;
 }
 
