@@ -9,7 +9,9 @@
 #include <string>
 
 #include "core/geometry.h"
+#include "core/io/take_text_reader.h"
 #include "core/io/take_texts.h"
+#include "core/marker_table.h"
 #include "core/reconstruction.h"
 #include "tests/support/rest_pose_markers.h"
 #include "tests/support/subject_metrics.h"
@@ -81,6 +83,19 @@ void BM_ParseTake(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseTake)->Unit(benchmark::kMillisecond);
+
+// Parsing on one thread, as the figures before the text was cut into parts for the cores were
+// measured, and as each take of a batch of as many takes as cores is read.
+void BM_ParseTakeOneThread(benchmark::State& state) {
+    const std::string& text = TakeText();
+    for (auto _ : state) {
+        CMatrix table;
+        benchmark::DoNotOptimize(
+            BuildMarkerTable(table, ReadTakeText(text, TakeTextMarkers::roles, {}, 1).data));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseTakeOneThread)->Unit(benchmark::kMillisecond);
 
 // The floor parsing is measured against: one pass that only visits every byte of the same text,
 // as a scanner does, noting where each token starts (a blank followed by anything else), and

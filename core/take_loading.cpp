@@ -36,7 +36,7 @@ Result<ReadMarkers> ReadSource(const TakeSource& source, const CaptureReadOption
         return progress(fraction);
     };
     if (source.takeId) {
-        TakeTextReading reading = ReadTake(source, TakeTextMarkers::all, told);
+        TakeTextReading reading = ReadTake(source, TakeTextMarkers::all, told, options.threads);
         if (!reading.result) {
             // A built-in take misses no marker; that failure stays silent.
             const bool silent = reading.result.status == TakeLoadStatus::missingMarker;
@@ -205,8 +205,9 @@ void Reconstruct(const TakeLoadOptions& options, bool jointsOnSkin,
 
 Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& options) {
     CLoadProgress progress(options.progress, options.stop);
-    Result<ReadMarkers> read =
-        ReadSource(source, options.capture, progress.Stage(0.0, kReadingShare));
+    CaptureReadOptions capture = options.capture;
+    capture.threads = options.threads;
+    Result<ReadMarkers> read = ReadSource(source, capture, progress.Stage(0.0, kReadingShare));
     if (progress.Cancelled()) {
         return Status::Failure(std::string(kCancelledLoadMessage));
     }

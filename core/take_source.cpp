@@ -27,7 +27,7 @@ TextProgress GivingBackPassedBytes(const FileBytes& bytes, TextProgress progress
 }
 
 TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
-                         const TextProgress& progress) {
+                         const TextProgress& progress, unsigned threads) {
     if (source.takeId) {
         const std::optional<std::string_view> text = FindTakeText(*source.takeId);
         if (!text) {
@@ -35,7 +35,7 @@ TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
             std::snprintf(message, sizeof message, "Take %d is not available.", *source.takeId);
             return NotFound(message);
         }
-        return ReadTakeText(*text, markers, progress);
+        return ReadTakeText(*text, markers, progress, threads);
     }
     // Mapped rather than copied, and given back as the reading passes over it. Only a regular
     // file: reading a pipe or a device could wait for ever.
@@ -47,7 +47,7 @@ TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
         return NotFound("The file \"" + source.path + "\" cannot be read.");
     }
     const FileBytes& bytes = file.Value();
-    return ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress));
+    return ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress), threads);
 }
 
 }  // namespace kinovo

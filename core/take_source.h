@@ -21,9 +21,10 @@ struct TakeSource {
 
 // Reads the take text the source names, with the markers asked for. A built-in id without a text
 // is reported as "Take %d is not available."; a file that cannot be read as "The file "PATH" cannot
-// be read.". progress, where given, is told how the reading goes and can stop it (ReadTakeText).
+// be read.". progress, where given, is told how the reading goes and can stop it; threads are as
+// many as the reading may use (ReadTakeText).
 TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers = TakeTextMarkers::roles,
-                         const TextProgress& progress = {});
+                         const TextProgress& progress = {}, unsigned threads = 0);
 
 // progress, for a reading of a mapped file's bytes that gives back the memory of what it has
 // passed over: an hour-long take need not stay resident while its samples fill. bytes must

@@ -16,6 +16,8 @@ struct CaptureReadOptions {
     // The room axis that points up, over what the file says (or what its kind assumes). For files
     // whose writer got the axes wrong, or that say nothing and are not z-up.
     std::optional<UpAxis> upAxis;
+    // The threads a reader may read parts of the file on (0: one per core).
+    unsigned threads = 0;
 };
 
 }  // namespace kinovo

@@ -37,7 +37,8 @@ MarkerFileReading ReadMarkerFile(std::span<const std::byte> bytes,
             reading.data = ReadTrc(AsText(bytes), options);
             break;
         case MarkerFileKind::takeText: {
-            TakeTextReading take = ReadTakeText(AsText(bytes), TakeTextMarkers::all, progress);
+            TakeTextReading take =
+                ReadTakeText(AsText(bytes), TakeTextMarkers::all, progress, options.threads);
             reading.takeText = take.result;
             if (take.result) {
                 reading.data = std::move(take.data);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -11,10 +12,13 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/io/decimal.h"
+#include "core/io/take_record_start.h"
 #include "core/io/take_token_scan.h"
 
 namespace kinovo {
@@ -30,22 +34,6 @@ float RoundToFloat(double value) {
         return value > 0 ? infinity : -infinity;
     }
     return static_cast<float>(value);
-}
-
-// Tokens are separated by runs of blanks, tabs and line feeds; a table keeps the test to one load.
-constexpr std::array<bool, 256> kDelimiters = [] {
-    std::array<bool, 256> table{};
-    table[' '] = table['\t'] = table['\n'] = true;
-    return table;
-}();
-
-bool IsDelimiter(char c) {
-    return kDelimiters[static_cast<unsigned char>(c)];
-}
-
-// The record separator: a token whose first two characters are a backslash and 'n'.
-bool IsRecordSeparator(std::string_view token) {
-    return token.size() >= 2 && token[0] == '\\' && token[1] == 'n';
 }
 
 // Splits the header of a take text into tokens, front to back, without copying.
@@ -212,21 +200,19 @@ private:
     std::vector<std::pair<std::size_t, ColumnTarget>> m_byColumn;
 };
 
-// The scan of the frame records: the position at the start of a token (or at the end of the
-// text), stepping over a token and the delimiters after it, or reading it as a value. Tokens are
-// taken a word at a time where eight bytes are left (see take_token_scan.h) and byte by byte
-// otherwise; both end a token at the same byte.
+// The scan of the frame records from `begin` up to `end` of the text: the position at the start
+// of a token (or at the end), stepping over a token and the delimiters after it, or reading it as
+// a value. Tokens are taken a word at a time where eight bytes are left (see take_token_scan.h)
+// and byte by byte otherwise; both end a token at the same byte. The word before a token may be
+// read from the text before `begin`; nothing at or after `end` is.
 class RecordScanner {
 public:
-    RecordScanner(std::string_view text, const char* pos)
-        : m_begin(text.data()), m_pos(pos), m_end(text.data() + text.size()) {
+    RecordScanner(std::string_view text, std::size_t begin, std::size_t end)
+        : m_begin(text.data()), m_pos(text.data() + begin), m_end(text.data() + end) {
         SkipDelimiters();
     }
 
     bool AtEnd() const { return m_pos == m_end; }
-    // How far into the text the scan is, in bytes.
-    std::size_t Offset() const { return static_cast<std::size_t>(m_pos - m_begin); }
-    std::size_t Size() const { return static_cast<std::size_t>(m_end - m_begin); }
 
     // Not at the end: whether the token is a record separator, one whose first two characters
     // are a backslash and 'n'.
@@ -294,13 +280,15 @@ private:
     const char* m_end;
 };
 
-// The frame records, read straight into the markers' samples in marker space.
+// Frame records read straight into the markers' samples in marker space.
 struct Records {
     std::vector<Sample3f> samples;  // frame-major, one sample per planned marker
     std::vector<std::uint8_t> valid;
     std::size_t count = 0;
+    std::size_t shortRecord = std::string_view::npos;     // the record with too few values
     std::size_t firstNotFinite = std::string_view::npos;  // the first record a role cannot use
-    bool stopped = false;                                 // the caller stopped the reading
+
+    bool Short() const { return shortRecord != std::string_view::npos; }
 };
 
 // The reading tells its caller of the bytes it has passed over this many at a time.
@@ -370,34 +358,22 @@ void Store(float value, const StoredTarget& target, Sample3f* frame) {
     std::memcpy(reinterpret_cast<std::byte*>(frame) + target.offset, &bits, sizeof bits);
 }
 
-// Tells progress of the bytes the second pass has passed over since `told`, once there are enough
-// of them, or at the end the rest. False when the caller stopped the reading.
-bool TellPassed(const RecordScanner& scan, const TextProgress& progress, std::size_t& told) {
-    const std::size_t at = scan.Offset();
-    if (!progress || (at - told < kProgressBytes && !scan.AtEnd())) {
-        return true;
-    }
-    const bool goOn = progress(told, at, ReadingFraction(false, at, scan.Size()));
-    told = at;
-    return goOn;
+// Only markers beyond the roles can be missing: a role that cannot be read refuses the take.
+bool TracksValidity(const ColumnPlan& plan) {
+    return plan.names.size() > static_cast<std::size_t>(plan.found);
 }
 
-// Reads every record after the header. Stops at the first record with fewer values than header
-// tokens and returns its index; returns npos when every record is complete. Each value is rounded
-// to single precision when it is read and negated where its axis says; reading a point divides it
-// by 10 into centimetres. A value that is not finite stops a role (the record is noted) and only
-// makes another marker's sample missing.
-std::size_t ReadRecords(RecordScanner& scan, const ColumnPlan& plan, std::size_t mostRecords,
-                        const TextProgress& progress, Records& records) {
+// Reads the records the scan passes over, after those records holds, until the first record
+// with fewer values than header tokens, which is noted. Each value is rounded to single precision
+// when it is read and negated where its axis says; reading a point divides it by 10 into
+// centimetres. A value that is not finite stops a role (the record is noted) and only makes
+// another marker's sample missing.
+void ReadRecords(RecordScanner& scan, const ColumnPlan& plan, Records& records) {
     const std::size_t perFrame = plan.names.size();
-    // Only markers beyond the roles can be missing: a role that cannot be read refuses the take.
-    const bool othersToo = perFrame > static_cast<std::size_t>(plan.found);
-    records.samples.reserve(perFrame * mostRecords);
-    records.valid.reserve(othersToo ? perFrame * mostRecords : 0);
+    const bool othersToo = TracksValidity(plan);
     const std::size_t headerCount = plan.headerCount;
     const PlannedColumn* columns = plan.columns.data();
     const StoredTarget* targets = plan.targets.data();
-    std::size_t told = 0;
     while (!scan.AtEnd()) {
         Sample3f* frame = FrameElements(records.samples, records.count, perFrame, Sample3f{});
         std::uint8_t* valid =
@@ -407,7 +383,8 @@ std::size_t ReadRecords(RecordScanner& scan, const ColumnPlan& plan, std::size_t
         std::size_t column = 0;
         for (; column < headerCount; ++column) {
             if (column > 0 && (scan.AtEnd() || scan.AtRecordSeparator())) {
-                return records.count;
+                records.shortRecord = records.count;
+                return;
             }
             const PlannedColumn planned = columns[column];
             if (planned.count == 0) {
@@ -444,12 +421,117 @@ std::size_t ReadRecords(RecordScanner& scan, const ColumnPlan& plan, std::size_t
         if (!scan.AtEnd()) {
             scan.SkipToken();
         }
-        if (!TellPassed(scan, progress, told)) {
-            records.stopped = true;
-            return std::string_view::npos;
-        }
     }
-    return std::string_view::npos;
+}
+
+// Appends the records of `later`, read from the text right after those of `records`, as if one
+// reading had read both; the frames past `records`' count are dropped first.
+void AppendRecords(Records& records, const Records& later, const ColumnPlan& plan) {
+    const std::size_t perFrame = plan.names.size();
+    if (later.firstNotFinite != std::string_view::npos &&
+        records.firstNotFinite == std::string_view::npos) {
+        records.firstNotFinite = records.count + later.firstNotFinite;
+    }
+    if (later.Short()) {
+        records.shortRecord = records.count + later.shortRecord;
+    }
+    const std::size_t frames = later.Short() ? later.shortRecord : later.count;
+    records.samples.resize(records.count * perFrame);
+    records.samples.insert(records.samples.end(), later.samples.begin(),
+                           later.samples.begin() + frames * perFrame);
+    if (TracksValidity(plan)) {
+        records.valid.resize(records.count * perFrame);
+        records.valid.insert(records.valid.end(), later.valid.begin(),
+                             later.valid.begin() + frames * perFrame);
+    }
+    records.count += frames;
+}
+
+// Texts are cut into parts of at least this many bytes for the threads: a smaller part is read
+// sooner than a thread is started.
+constexpr std::size_t kSmallestPartBytes = std::size_t{512} << 10;
+
+// The threads worth starting for `bytes` of records: as many as asked (0: one per core), no more
+// than there are parts of the smallest size.
+unsigned ReadingThreads(unsigned asked, std::size_t bytes) {
+    const unsigned cores = asked == 0 ? std::max(1u, std::thread::hardware_concurrency()) : asked;
+    const auto parts = static_cast<unsigned>(
+        std::min<std::size_t>(cores, std::max<std::size_t>(1, bytes / kSmallestPartBytes)));
+    return std::max(1u, parts);
+}
+
+// Reads the records from `begin` to the end of the text: a stretch of the text at a time, which
+// is cut at record starts (see take_record_start.h) into one part per thread; the first part is
+// read on this thread straight into the records, the others on threads of their own, then
+// appended in order. The caller hears of each stretch once it is read. Stops at a short record,
+// and when the caller stops the reading (false).
+bool ReadAllRecords(std::string_view text, std::size_t begin, const ColumnPlan& plan,
+                    std::size_t mostRecords, unsigned threads, const TextProgress& progress,
+                    Records& records) {
+    const std::size_t perFrame = plan.names.size();
+    records.samples.reserve(perFrame * mostRecords);
+    records.valid.reserve(TracksValidity(plan) ? perFrame * mostRecords : 0);
+    // A stretch is about as long as the caller hears of at a time.
+    const std::size_t partBytes =
+        std::max(kSmallestPartBytes,
+                 std::min((text.size() - begin + threads - 1) / threads, kProgressBytes / threads));
+    std::vector<Records> parts(threads - 1);
+    while (begin < text.size()) {
+        std::vector<std::size_t> cuts{begin};
+        for (unsigned t = 0; t < threads; ++t) {
+            const std::size_t from = std::min(text.size(), cuts.back() + partBytes);
+            cuts.push_back(from == text.size() ? from : NextRecordStart(text, from));
+        }
+        std::atomic<bool> outOfMemory{false};
+        const auto readPart = [&](unsigned t) {
+            Records& into = t == 0 ? records : parts[t - 1];
+            try {
+                RecordScanner scan(text, cuts[t], cuts[t + 1]);
+                ReadRecords(scan, plan, into);
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        };
+        std::vector<std::thread> workers;
+        std::vector<unsigned> here{0};  // the parts this thread reads
+        for (unsigned t = 1; t < threads; ++t) {
+            parts[t - 1] = Records{};
+            if (cuts[t] == cuts[t + 1]) {
+                continue;
+            }
+            parts[t - 1].samples.reserve(perFrame *
+                                         (kGrowthFrames + mostRecords * partBytes / text.size()));
+            try {
+                workers.emplace_back(readPart, t);
+            } catch (const std::system_error&) {
+                here.push_back(t);  // no thread to be had: read it here
+            }
+        }
+        for (const unsigned t : here) {
+            readPart(t);
+        }
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
+        for (const Records& part : parts) {
+            if (records.Short()) {
+                return true;
+            }
+            AppendRecords(records, part, plan);
+        }
+        if (records.Short()) {
+            return true;
+        }
+        const std::size_t end = cuts.back();
+        if (progress && !progress(begin, end, ReadingFraction(false, end, text.size()))) {
+            return false;
+        }
+        begin = end;
+    }
+    return true;
 }
 
 TakeLoadResult Failure(TakeLoadStatus status) {
@@ -469,7 +551,8 @@ MarkerData PlannedData(const ColumnPlan& plan, Records&& records) {
     return data;
 }
 
-TakeTextReading Read(std::string_view text, TakeTextMarkers markers, const TextProgress& progress) {
+TakeTextReading Read(std::string_view text, TakeTextMarkers markers, const TextProgress& progress,
+                     unsigned threads) {
     const TextExtent extent = MeasureText(text, progress);
     if (extent.stopped) {
         TakeTextReading reading;
@@ -486,16 +569,18 @@ TakeTextReading Read(std::string_view text, TakeTextMarkers markers, const TextP
     }
     const ColumnPlan plan(header, markers);
     Records records;
-    RecordScanner scan(text, tokens.Position());
-    const std::size_t shortRecord = ReadRecords(scan, plan, extent.mostRecords, progress, records);
+    const auto recordsBegin = static_cast<std::size_t>(tokens.Position() - text.data());
+    const bool read =
+        ReadAllRecords(text, recordsBegin, plan, extent.mostRecords,
+                       ReadingThreads(threads, text.size() - recordsBegin), progress, records);
     TakeTextReading reading;
-    if (records.stopped) {
+    if (!read) {
         reading.result = Failure(TakeLoadStatus::cancelled);
         return reading;
     }
-    if (shortRecord != std::string_view::npos) {
+    if (records.Short()) {
         reading.result = Failure(TakeLoadStatus::shortRecord);
-        reading.result.row = shortRecord;
+        reading.result.row = records.shortRecord;
         return reading;
     }
     if (records.count == 0) {
@@ -559,11 +644,11 @@ std::string DescribeTakeLoadFailure(const TakeLoadResult& result) {
 }
 
 TakeTextReading ReadTakeText(std::string_view text, TakeTextMarkers markers,
-                             const TextProgress& progress) {
+                             const TextProgress& progress, unsigned threads) {
     TakeTextReading reading;
     // A text far larger than memory fails while it is being read.
     try {
-        reading = Read(text, markers, progress);
+        reading = Read(text, markers, progress, threads);
     } catch (const std::bad_alloc&) {
         reading = TakeTextReading{};
         reading.result = Failure(TakeLoadStatus::outOfMemory);

@@ -77,7 +77,9 @@ struct TakeTextReading {
 // stops the reading, which then gives TakeLoadStatus::cancelled and no data.
 using TextProgress = std::function<bool(std::size_t begin, std::size_t end, double fraction)>;
 
-// Reads text (which is not copied): one pass that sizes the samples, then one that fills them.
+// Reads text (which is not copied): one pass that sizes the samples, then one that fills them,
+// on `threads` threads (0: one per core) for a text of more than a megabyte, each reading a part
+// of the records, with the same data and failures as one thread gives.
 // Like the C string a take once was, the text ends at its first NUL byte. A short record, a text
 // without frames or with too few, a value a role needs that is not finite, and a text too large
 // for memory give no data; a missing role gives the data of the roles before it. A value another
@@ -85,6 +87,6 @@ using TextProgress = std::function<bool(std::size_t begin, std::size_t end, doub
 // passed over.
 TakeTextReading ReadTakeText(std::string_view text,
                              TakeTextMarkers markers = TakeTextMarkers::roles,
-                             const TextProgress& progress = {});
+                             const TextProgress& progress = {}, unsigned threads = 0);
 
 }  // namespace kinovo

@@ -9,9 +9,11 @@
 // is what ParseDecimal gives for a plain decimal, and that is atof's value.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "core/io/decimal.h"
 
@@ -19,6 +21,22 @@ namespace kinovo {
 
 static_assert(std::endian::native == std::endian::little,
               "the word scan reads a text's first byte as the word's lowest");
+
+// Tokens are separated by runs of blanks, tabs and line feeds; a table keeps the test to one load.
+inline constexpr std::array<bool, 256> kDelimiters = [] {
+    std::array<bool, 256> table{};
+    table[' '] = table['\t'] = table['\n'] = true;
+    return table;
+}();
+
+inline bool IsDelimiter(char c) {
+    return kDelimiters[static_cast<unsigned char>(c)];
+}
+
+// The record separator: a token whose first two characters are a backslash and 'n'.
+inline bool IsRecordSeparator(std::string_view token) {
+    return token.size() >= 2 && token[0] == '\\' && token[1] == 'n';
+}
 
 inline constexpr std::uint64_t kWordOnes = 0x0101010101010101u;
 inline constexpr std::uint64_t kWordHighBits = 0x8080808080808080u;

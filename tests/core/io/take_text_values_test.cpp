@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/io/take_text_reader.h"
+#include "tests/support/seeded_random.h"
 #include "tests/support/take_text_builder.h"
 #include "tests/support/take_text_reference.h"
 
@@ -47,14 +48,9 @@ bool IsRole(std::string_view name) {
     return false;
 }
 
-class Tokens {
+class Tokens : public testing::SeededRandom {
 public:
-    explicit Tokens(std::uint64_t seed) : m_state(seed) {}
-
-    std::uint32_t Below(std::uint32_t n) {
-        m_state = m_state * 6364136223846793005u + 1442695040888963407u;
-        return static_cast<std::uint32_t>(m_state >> 33) % n;
-    }
+    using SeededRandom::SeededRandom;
 
     // A decimal near the word scan's edges: one to seventeen digits (most often seven to nine,
     // fifteen or sixteen), a point anywhere or none, any sign, sometimes leading zeros or an
@@ -97,9 +93,6 @@ public:
                                             " ", "\t", "\n", "  ", " \t\n "};
         return kDelimiters[Below(std::size(kDelimiters))];
     }
-
-private:
-    std::uint64_t m_state;
 };
 
 // A take of the 32 roles and three further markers in a shuffled header, 45 frames of tokens from
