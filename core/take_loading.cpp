@@ -28,8 +28,8 @@ struct ReadMarkers {
 // The share of a load's time its reading takes; the rest is solving.
 constexpr double kReadingShare = 0.5;
 
-// Reads the source, telling progress how a take text's reading goes (a capture file is read in
-// one step).
+// Reads the source, telling progress how the reading of a take text or a TRC file goes (a C3D
+// file is read in one step).
 Result<ReadMarkers> ReadSource(const TakeSource& source, const CaptureReadOptions& options,
                                const std::function<bool(double)>& progress) {
     const TextProgress told = [&progress](std::size_t, std::size_t, double fraction) {

@@ -34,7 +34,7 @@ MarkerFileReading ReadMarkerFile(std::span<const std::byte> bytes,
             reading.data = ReadC3d(bytes, options);
             break;
         case MarkerFileKind::trc:
-            reading.data = ReadTrc(AsText(bytes), options);
+            reading.data = ReadTrc(AsText(bytes), options, progress);
             break;
         case MarkerFileKind::takeText: {
             TakeTextReading take =

@@ -27,7 +27,8 @@ struct MarkerFileReading {
 
 // Reads bytes as the kind their content shows. A take text must give every marker role (a missing
 // one is refused, as it always was); the capture files give what they hold. progress, where given,
-// is told how a take text's reading goes, and can stop it (see ReadTakeText).
+// is told how the reading of a take text or a TRC file goes, and can stop it (see ReadTakeText,
+// ReadTrc); a C3D file, read at gigabytes a second, is read in one step.
 MarkerFileReading ReadMarkerFile(std::span<const std::byte> bytes,
                                  const CaptureReadOptions& options = {},
                                  const TextProgress& progress = {});

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/reading_progress.h"
 #include "core/marker_data.h"
 #include "core/marker_roles.h"
 
@@ -37,9 +38,6 @@ enum class TakeLoadStatus {
     notFinite,      // a value a marker needs is not a finite number (nan, inf, 1e400)
     cancelled,      // the caller stopped the reading
 };
-
-// What a cancelled load tells the user; it has made nothing.
-inline constexpr std::string_view kCancelledLoadMessage = "The load was cancelled.";
 
 // How a take load went, with the details its message needs and the message for the user.
 struct TakeLoadResult {
@@ -70,13 +68,6 @@ struct TakeTextReading {
     MarkerData data;
 };
 
-// Told, as a reading goes, which bytes of the text it has passed over (from begin to end) and how
-// far the whole reading is (0 to 1), a few megabytes at a time: a caller holding the text in a
-// mapped file can give their memory back (FileBytes::Release), and one that shows progress can
-// show it. The reading may pass over the bytes again, and finds them unchanged. Answering false
-// stops the reading, which then gives TakeLoadStatus::cancelled and no data.
-using TextProgress = std::function<bool(std::size_t begin, std::size_t end, double fraction)>;
-
 // Reads text (which is not copied): one pass that sizes the samples, then one that fills them,
 // on `threads` threads (0: one per core) for a text of more than a megabyte, each reading a part
 // of the records, with the same data and failures as one thread gives.
@@ -84,7 +75,7 @@ using TextProgress = std::function<bool(std::size_t begin, std::size_t end, doub
 // without frames or with too few, a value a role needs that is not finite, and a text too large
 // for memory give no data; a missing role gives the data of the roles before it. A value another
 // marker cannot use only makes that sample missing. progress, where given, is told of the bytes
-// passed over.
+// passed over; stopped by it, the reading gives TakeLoadStatus::cancelled.
 TakeTextReading ReadTakeText(std::string_view text,
                              TakeTextMarkers markers = TakeTextMarkers::roles,
                              const TextProgress& progress = {}, unsigned threads = 0);

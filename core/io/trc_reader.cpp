@@ -1,5 +1,6 @@
 #include "core/io/trc_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -37,12 +38,58 @@ public:
     }
     // The number of the line Next gave last.
     std::size_t LineNumber() const { return m_nLine; }
+    // How many bytes of the text the lines given so far take.
+    std::size_t Offset() const { return std::min(m_nPosition, m_text.size()); }
 
 private:
     std::string_view m_text;
     std::size_t m_nPosition = 0;
     std::size_t m_nLine = 0;
 };
+
+// Tells a reading's progress every so many lines: first a pass that counts the frames (a small
+// share of the time), then the pass that reads them. False once the caller has stopped it.
+class PassProgress {
+public:
+    static constexpr std::size_t kLines = 4096;
+    static constexpr double kCountingShare = 0.1;
+
+    PassProgress(const TextProgress& progress, std::size_t size)
+        : m_progress(progress), m_size(size) {}
+
+    bool Tell(const LineReader& lines, bool counting) {
+        if (!m_progress || lines.LineNumber() % kLines != 0) {
+            return true;
+        }
+        return TellAt(lines.Offset(), counting);
+    }
+
+    // The end of the reading: the rest of the text passed over.
+    bool Finish() { return !m_progress || TellAt(m_size, false); }
+
+private:
+    bool TellAt(std::size_t at, bool counting) {
+        const double pass = m_size == 0 ? 1.0 : static_cast<double>(at) / m_size;
+        const double fraction =
+            counting ? kCountingShare * pass : kCountingShare + (1.0 - kCountingShare) * pass;
+        if (m_counting && !counting) {
+            m_told = 0;  // the reading pass starts over the text again
+        }
+        m_counting = counting;
+        const std::size_t from = m_told;
+        m_told = at;
+        return m_progress(from, at, fraction);
+    }
+
+    const TextProgress& m_progress;
+    std::size_t m_size;
+    std::size_t m_told = 0;
+    bool m_counting = true;
+};
+
+Status Cancelled() {
+    return Status::Failure(std::string(kCancelledLoadMessage));
+}
 
 bool IsBlank(std::string_view line) {
     return TrimField(line).empty();
@@ -142,7 +189,8 @@ bool LooksLikeTrc(std::string_view text) {
     return text.starts_with(kFirstKey);
 }
 
-Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& options) {
+Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& options,
+                           const TextProgress& progress) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -273,11 +321,15 @@ Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& opti
     }
 
     // Count the frames before allocating: every non-blank line after the header is one.
+    PassProgress told(progress, text.size());
     std::size_t frames = 0;
     {
         LineReader count = lines;
         while (count.Next(line)) {
             frames += IsBlank(line) ? 0 : 1;
+            if (!told.Tell(count, true)) {
+                return Cancelled();
+            }
         }
     }
     if (frames == 0) {
@@ -319,6 +371,9 @@ Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& opti
         if (!lines.Next(line)) {
             break;  // cannot happen: the lines were counted
         }
+        if (!told.Tell(lines, false)) {
+            return Cancelled();
+        }
         if (IsBlank(line)) {
             continue;
         }
@@ -357,6 +412,9 @@ Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& opti
             valid[k] = ok ? 1 : 0;
         }
         ++f;
+    }
+    if (!told.Finish()) {
+        return Cancelled();
     }
 
     data.info.format = "TRC";

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/io/capture_read_options.h"
+#include "core/io/reading_progress.h"
 #include "core/marker_data.h"
 #include "core/result.h"
 
@@ -21,6 +22,10 @@ namespace kinovo {
 // Whether the text starts the way a TRC file does (with "PathFileType", after a byte-order mark).
 bool LooksLikeTrc(std::string_view text);
 
-Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& options = {});
+// Reads a TRC file's text. progress, where given, is told how the reading goes every few thousand
+// lines (a pass that counts the frames, then one that reads them); stopped by it, the reading
+// fails with kCancelledLoadMessage.
+Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& options = {},
+                           const TextProgress& progress = {});
 
 }  // namespace kinovo

@@ -130,3 +130,44 @@ TEST(TrcReader, RecognisesTrcText) {
 
 }  // namespace
 }  // namespace kinovo
+
+namespace kinovo {
+namespace {
+
+// A long recording tells how its reading goes, over ever more of the text up to all of it, and
+// can be stopped in either pass: then nothing is read and the load is reported cancelled.
+TEST(TrcReader, TellsProgressAndCanBeStopped) {
+    std::vector<std::string> rows;
+    for (int f = 1; f <= 20000; ++f) {
+        rows.push_back(std::to_string(f) + "\t0\t100\t900\t-50\t-120\t905\t-40");
+    }
+    const std::string text = TrcText(rows, "mm", "20000");
+    std::vector<double> fractions;
+    std::size_t lastEnd = 0;
+    const Result<MarkerData> read =
+        ReadTrc(text, {}, [&](std::size_t begin, std::size_t end, double fraction) {
+            EXPECT_LE(begin, end);
+            EXPECT_LE(end, text.size());
+            lastEnd = end;
+            fractions.push_back(fraction);
+            return true;
+        });
+    ASSERT_TRUE(read) << read.GetStatus().Message();
+    EXPECT_EQ(read.Value().FrameCount(), 20000u);
+    ASSERT_GE(fractions.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_EQ(fractions.back(), 1.0);
+    EXPECT_EQ(lastEnd, text.size());
+
+    for (const std::size_t stopAt : {std::size_t{1}, fractions.size() - 1}) {
+        std::size_t calls = 0;
+        const Result<MarkerData> stopped =
+            ReadTrc(text, {}, [&](std::size_t, std::size_t, double) { return ++calls < stopAt; });
+        ASSERT_FALSE(stopped);
+        EXPECT_EQ(stopped.GetStatus().Message(), kCancelledLoadMessage);
+        EXPECT_EQ(calls, stopAt);
+    }
+}
+
+}  // namespace
+}  // namespace kinovo
