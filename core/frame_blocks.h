@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,27 @@ bool ForEachFrameBlock(std::uint32_t frames, unsigned threads,
         worker.join();
     }
     return !cancelled;
+}
+
+// Runs work(0) to work(n - 1) side by side, work(0) on the calling thread, and returns when all
+// are done. Work a thread cannot be started for is done on the calling thread; work must not throw.
+template <class Work>
+void RunSideBySide(unsigned n, Work work) {
+    std::vector<std::thread> threads;
+    std::vector<unsigned> here{0};
+    for (unsigned i = 1; i < n; ++i) {
+        try {
+            threads.emplace_back(work, i);
+        } catch (const std::system_error&) {
+            here.push_back(i);
+        }
+    }
+    for (const unsigned i : here) {
+        work(i);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 }
 
 }  // namespace kinovo

@@ -1,9 +1,15 @@
 #include "core/io/bvh_export.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
+#include <new>
+#include <vector>
+
+#include "core/frame_blocks.h"
+#include "core/io/six_decimals.h"
 
 namespace kinovo {
 
@@ -15,24 +21,13 @@ constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 // are single precision, so a smaller cos(x) is lost in their rounding anyway.
 constexpr double kGimbalEpsilon = 1e-6;
 
-// Appends a number with six decimals; a negative zero is written as 0.
-void AppendNumber(std::string& text, double value) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.6f", value + 0.0);
-    if (std::string_view(number) == "-0.000000") {
-        text += "0.000000";
-    } else {
-        text += number;
-    }
-}
-
 // A marker-space point in the file's frame: z mirrored.
 void AppendMirroredPoint(std::string& text, const Vector3& p) {
-    AppendNumber(text, p.x);
+    AppendSixDecimals(text, p.x);
     text += ' ';
-    AppendNumber(text, p.y);
+    AppendSixDecimals(text, p.y);
     text += ' ';
-    AppendNumber(text, -static_cast<double>(p.z));
+    AppendSixDecimals(text, -static_cast<double>(p.z));
 }
 
 void AppendJoint(std::string& text, const CJoint& joint, bool isRoot, int depth) {
@@ -53,6 +48,64 @@ void AppendJoint(std::string& text, const CJoint& joint, bool isRoot, int depth)
         AppendJoint(text, *joint.ChildJoint(i), false, depth + 1);
     }
     text += indent + "}\n";
+}
+
+// The line of frame f: the root's position, then every joint's angles but the end sites'.
+void AppendFrameLine(std::string& text, const CFigure& figure, const CMotionData& motion,
+                     std::uint32_t f) {
+    AppendMirroredPoint(text, motion.rootPositions[f]);
+    for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
+        // End sites carry no channels.
+        if (j != 0 && figure.joints[j]->GetChildCount() == 0) {
+            continue;
+        }
+        const BvhAngles a = BvhAnglesFromRotation(MatrixRotationQuaternion(motion.Rotation(f, j)));
+        for (double angle : {a.z, a.x, a.y}) {
+            text += ' ';
+            AppendSixDecimals(text, angle);
+        }
+    }
+    text += '\n';
+}
+
+// Each thread writes this many frames' lines at a time; the parts are joined in frame order.
+constexpr std::uint32_t kPartFrames = 2048;
+
+// The lines of every frame, written side by side on the machine's cores: an hour-long motion is
+// tens of millions of numbers.
+void AppendFrameLines(std::string& text, const CFigure& figure, const CMotionData& motion) {
+    const std::uint32_t frames = motion.frameCount;
+    const unsigned threads = FrameThreads(0, frames);
+    std::vector<std::string> parts(threads);
+    std::atomic<bool> outOfMemory{false};
+    const std::size_t headerBytes = text.size();
+    for (std::uint32_t first = 0; first < frames; first += threads * kPartFrames) {
+        RunSideBySide(threads, [&](unsigned t) {
+            const std::uint32_t from = std::min(frames, first + t * kPartFrames);
+            const std::uint32_t to = std::min(frames, from + kPartFrames);
+            parts[t].clear();
+            try {
+                for (std::uint32_t f = from; f < to; ++f) {
+                    AppendFrameLine(parts[t], figure, motion, f);
+                }
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        });
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
+        for (const std::string& part : parts) {
+            text += part;
+        }
+        // Room for the rest at the first part's length per frame and a little more, so that
+        // the text is not moved as it grows.
+        if (first == 0) {
+            const std::uint32_t done = std::min(frames, threads * kPartFrames);
+            const std::size_t perFrame = (text.size() - headerBytes) / done + 1;
+            text.reserve(text.size() + (frames - done) * perFrame * 21 / 20);
+        }
+    }
 }
 
 }  // namespace
@@ -98,22 +151,7 @@ std::string ExportBvh(const CFigure& figure, const CMotionData& motion) {
     std::snprintf(header, sizeof header, "MOTION\nFrames: %u\nFrame Time: %g\n", motion.frameCount,
                   1.0 / motion.frameRate);
     text += header;
-    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
-        AppendMirroredPoint(text, motion.rootPositions[f]);
-        for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
-            // End sites carry no channels.
-            if (j != 0 && figure.joints[j]->GetChildCount() == 0) {
-                continue;
-            }
-            const BvhAngles a =
-                BvhAnglesFromRotation(MatrixRotationQuaternion(motion.Rotation(f, j)));
-            for (double angle : {a.z, a.x, a.y}) {
-                text += ' ';
-                AppendNumber(text, angle);
-            }
-        }
-        text += '\n';
-    }
+    AppendFrameLines(text, figure, motion);
     return text;
 }
 

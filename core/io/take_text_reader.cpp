@@ -12,11 +12,11 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/frame_blocks.h"
 #include "core/io/decimal.h"
 #include "core/io/take_record_start.h"
 #include "core/io/take_token_scan.h"
@@ -485,6 +485,9 @@ bool ReadAllRecords(std::string_view text, std::size_t begin, const ColumnPlan& 
         std::atomic<bool> outOfMemory{false};
         const auto readPart = [&](unsigned t) {
             Records& into = t == 0 ? records : parts[t - 1];
+            if (t > 0 && cuts[t] == cuts[t + 1]) {
+                return;
+            }
             try {
                 RecordScanner scan(text, cuts[t], cuts[t + 1]);
                 ReadRecords(scan, plan, into);
@@ -492,27 +495,16 @@ bool ReadAllRecords(std::string_view text, std::size_t begin, const ColumnPlan& 
                 outOfMemory = true;
             }
         };
-        std::vector<std::thread> workers;
-        std::vector<unsigned> here{0};  // the parts this thread reads
+        // Each part's room is reserved before any thread starts, so that a refusal of memory
+        // here ends no running thread.
         for (unsigned t = 1; t < threads; ++t) {
             parts[t - 1] = Records{};
-            if (cuts[t] == cuts[t + 1]) {
-                continue;
-            }
-            parts[t - 1].samples.reserve(perFrame *
-                                         (kGrowthFrames + mostRecords * partBytes / text.size()));
-            try {
-                workers.emplace_back(readPart, t);
-            } catch (const std::system_error&) {
-                here.push_back(t);  // no thread to be had: read it here
+            if (cuts[t] != cuts[t + 1]) {
+                parts[t - 1].samples.reserve(
+                    perFrame * (kGrowthFrames + mostRecords * partBytes / text.size()));
             }
         }
-        for (const unsigned t : here) {
-            readPart(t);
-        }
-        for (std::thread& worker : workers) {
-            worker.join();
-        }
+        RunSideBySide(threads, readPart);
         if (outOfMemory) {
             throw std::bad_alloc();
         }

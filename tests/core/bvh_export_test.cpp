@@ -219,5 +219,35 @@ TEST(ExportBvh, RefusesAMotionThatDoesNotFitTheFigure) {
     EXPECT_EQ(ExportBvh(figure, motion), "");
 }
 
+// A long motion's lines are written side by side in parts: every frame's line must stand at its
+// place and read as the same frame exported alone.
+TEST(ExportBvh, ALongMotionsLinesStandInFrameOrder) {
+    Reconstructed take;
+    Reconstruct(TurningTake(10000), take);
+    ASSERT_EQ(take.motion.frameCount, 10000u);
+    const std::string text = ExportBvh(take.figure, take.motion);
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find("Frame Time:"); at != std::string::npos;) {
+        const std::size_t start = text.find('\n', at) + 1;
+        at = text.find('\n', start);
+        if (at != std::string::npos) {
+            lines.push_back(text.substr(start, at - start));
+        }
+    }
+    ASSERT_EQ(lines.size(), 10000u);
+    CMotionData one;
+    ASSERT_TRUE(one.Allocate(1, take.motion.jointCount));
+    one.frameRate = take.motion.frameRate;
+    for (std::uint32_t f = 0; f < 10000; f += 97) {
+        one.rootPositions[0] = take.motion.rootPositions[f];
+        for (std::uint32_t j = 0; j < one.jointCount; ++j) {
+            one.Rotation(0, j) = take.motion.Rotation(f, j);
+        }
+        const std::string alone = ExportBvh(take.figure, one);
+        const std::size_t start = alone.find('\n', alone.find("Frame Time:")) + 1;
+        ASSERT_EQ(lines[f] + "\n", alone.substr(start)) << "frame " << f;
+    }
+}
+
 }  // namespace
 }  // namespace kinovo
