@@ -86,30 +86,6 @@ bool SolveFrames(const ReconstructionInput& input, const BodyMetrics& metrics, u
     });
 }
 
-// Unsolved frames take the last solved pose before them, or the first solved one when none
-// precedes them, and are marked.
-void HoldUnsolvedFrames(std::span<const std::uint8_t> solvable, CMotionData& motion) {
-    if (solvable.empty()) {
-        return;
-    }
-    motion.solved.assign(solvable.begin(), solvable.begin() + motion.frameCount);
-    const auto firstSolved = std::find(solvable.begin(), solvable.begin() + motion.frameCount, 1);
-    if (firstSolved == solvable.begin() + motion.frameCount) {
-        return;  // nothing solved: every frame keeps the rest pose
-    }
-    auto from = static_cast<std::uint32_t>(firstSolved - solvable.begin());
-    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
-        if (solvable[f]) {
-            from = f;
-            continue;
-        }
-        motion.rootPositions[f] = motion.rootPositions[from];
-        for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
-            motion.Rotation(f, j) = motion.Rotation(from, j);
-        }
-    }
-}
-
 }  // namespace
 
 BodyMetrics CClassicMethod::Reconstruct(const ReconstructionInput& input, CFigure& figure,

@@ -22,6 +22,27 @@ inline unsigned FrameThreads(unsigned asked, std::uint32_t frames) {
     return std::min(asked == 0 ? cores : asked, std::max(1u, frames / kBlockFrames));
 }
 
+// Runs work(0) to work(n - 1) side by side, work(0) on the calling thread, and returns when all
+// are done. Work a thread cannot be started for is done on the calling thread; work must not throw.
+template <class Work>
+void RunSideBySide(unsigned n, Work work) {
+    std::vector<std::thread> threads;
+    std::vector<unsigned> here{0};
+    for (unsigned i = 1; i < n; ++i) {
+        try {
+            threads.emplace_back(work, i);
+        } catch (const std::system_error&) {
+            here.push_back(i);
+        }
+    }
+    for (const unsigned i : here) {
+        work(i);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
 // Makes one worker per thread with makeWorker() (state of its own, such as a figure to pose) and
 // has the workers solve the blocks [first, end) of frames, the calling thread among them. The
 // calling thread alone tells progress the share done; an answer of false stops the handing out.
@@ -47,36 +68,8 @@ bool ForEachFrameBlock(std::uint32_t frames, unsigned threads,
             }
         }
     };
-    std::vector<std::thread> workers;
-    for (unsigned i = 1; i < threads; ++i) {
-        workers.emplace_back(work, false);
-    }
-    work(true);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    RunSideBySide(threads, [&work](unsigned i) { work(i == 0); });
     return !cancelled;
-}
-
-// Runs work(0) to work(n - 1) side by side, work(0) on the calling thread, and returns when all
-// are done. Work a thread cannot be started for is done on the calling thread; work must not throw.
-template <class Work>
-void RunSideBySide(unsigned n, Work work) {
-    std::vector<std::thread> threads;
-    std::vector<unsigned> here{0};
-    for (unsigned i = 1; i < n; ++i) {
-        try {
-            threads.emplace_back(work, i);
-        } catch (const std::system_error&) {
-            here.push_back(i);
-        }
-    }
-    for (const unsigned i : here) {
-        work(i);
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
 }
 
 }  // namespace kinovo

@@ -1,5 +1,6 @@
 #include "core/motion_data.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -40,6 +41,29 @@ bool ApplyMotionFrame(CFigure& figure, const CMotionData& motion, std::uint32_t 
         figure.joints[j]->rotation = motion.Rotation(k, j);
     }
     return true;
+}
+
+void HoldUnsolvedFrames(std::span<const std::uint8_t> solvable, CMotionData& motion) {
+    if (solvable.empty()) {
+        return;
+    }
+    const auto frames = solvable.first(std::min<std::size_t>(solvable.size(), motion.frameCount));
+    motion.solved.assign(frames.begin(), frames.end());
+    const auto firstSolved = std::find(frames.begin(), frames.end(), 1);
+    if (firstSolved == frames.end()) {
+        return;  // nothing solved: every frame keeps the rest pose
+    }
+    auto from = static_cast<std::uint32_t>(firstSolved - frames.begin());
+    for (std::uint32_t f = 0; f < frames.size(); ++f) {
+        if (frames[f]) {
+            from = f;
+            continue;
+        }
+        motion.rootPositions[f] = motion.rootPositions[from];
+        for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
+            motion.Rotation(f, j) = motion.Rotation(from, j);
+        }
+    }
 }
 
 }  // namespace kinovo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/math3d.h"
@@ -45,5 +46,10 @@ public:
 // and changes nothing when the motion is empty, when the figure's joint count differs from the
 // motion's, or when k is not a stored frame.
 bool ApplyMotionFrame(CFigure& figure, const CMotionData& motion, std::uint32_t k);
+
+// Marks the frames solvable gives (1: solved) as motion's solved frames; every unsolved frame
+// takes the last solved pose before it, or the first solved one when none precedes it. With no
+// frame solved every frame keeps what it holds; an empty solvable means every frame was solved.
+void HoldUnsolvedFrames(std::span<const std::uint8_t> solvable, CMotionData& motion);
 
 }  // namespace kinovo

@@ -14,23 +14,6 @@ constexpr int kGaussNewtonSteps = 20;
 // Steps shorter than this (cm) end the refinement.
 constexpr double kConverged = 1e-7;
 
-double Degrees(double radians) {
-    return radians * 180.0 / std::numbers::pi;
-}
-
-// The spread of values between their 2nd and 98th percentiles: the range they cover, a few
-// stray frames aside.
-double Spread(std::vector<double> values) {
-    if (values.size() < 2) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double fraction) {
-        return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-    };
-    return at(0.98) - at(0.02);
-}
-
 // Two unit vectors normal to n and to each other.
 void TangentBasis(const Vec3& n, Vec3& e1, Vec3& e2) {
     const Vec3 helper = std::abs(n.x()) < 0.9 ? Vec3::UnitX() : Vec3::UnitY();
@@ -77,8 +60,8 @@ void DirectionRanges(const PointGroup& points, const Vec3& centre, double& prima
         along.push_back(a.dot(most));
         across.push_back(a.dot(least));
     }
-    primary = Degrees(Spread(along));
-    secondary = Degrees(Spread(across));
+    primary = AngleRangeDegrees(std::move(along));
+    secondary = AngleRangeDegrees(std::move(across));
 }
 
 }  // namespace
@@ -237,6 +220,18 @@ std::vector<PointGroup> PointsRelativeTo(const SegmentPoses& segment, const Trac
         groups.push_back(std::move(group));
     }
     return groups;
+}
+
+double AngleRangeDegrees(std::vector<double> radians) {
+    if (radians.size() < 2) {
+        return 0.0;
+    }
+    std::sort(radians.begin(), radians.end());
+    const auto at = [&](double fraction) {
+        return radians[static_cast<std::size_t>(fraction *
+                                                static_cast<double>(radians.size() - 1))];
+    };
+    return (at(0.98) - at(0.02)) * 180.0 / std::numbers::pi;
 }
 
 }  // namespace kinovo::refined

@@ -65,4 +65,8 @@ std::vector<PointGroup> PointsInSegment(const SegmentPoses& segment,
 std::vector<PointGroup> PointsRelativeTo(const SegmentPoses& segment, const Track& anchor,
                                          std::span<const Track* const> tracks);
 
+// The range angles (radians) cover over a take, in degrees: between their 2nd and 98th
+// percentiles, so that a few stray frames do not widen it. Zero for fewer than two.
+double AngleRangeDegrees(std::vector<double> radians);
+
 }  // namespace kinovo::refined

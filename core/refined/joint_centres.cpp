@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -45,22 +44,6 @@ constexpr double kDistinctMarkers = 0.5;
 constexpr int kRefinements = 2;
 // Without a head-top marker the top is this many head breadths above the temples.
 constexpr double kHeadTopPerBreadth = 0.7;
-
-double Degrees(double radians) {
-    return radians * 180.0 / std::numbers::pi;
-}
-
-// The spread of values between their 2nd and 98th percentiles.
-double Spread(std::vector<double> values) {
-    if (values.size() < 2) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double fraction) {
-        return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-    };
-    return at(0.98) - at(0.02);
-}
 
 const char* SideName(std::size_t side) {
     return side == kLeft ? "left" : "right";
@@ -224,7 +207,7 @@ double BendRange(const HingeSetting& s, const Track& joint) {
             bends.push_back(std::atan2(up.cross(down).norm(), up.dot(down)));
         }
     }
-    return Degrees(Spread(std::move(bends)));
+    return AngleRangeDegrees(std::move(bends));
 }
 
 // The centre inward of the lateral marker along the flexion axis. With previous (an estimate of

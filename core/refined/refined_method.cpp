@@ -98,25 +98,6 @@ bool PoseFrames(const PoseJob& job, unsigned threads, CMotionData& motion,
     });
 }
 
-// Unsolved frames hold the last solved pose before them (the first solved one before any).
-void HoldUnsolvedFrames(const std::vector<std::uint8_t>& solvable, CMotionData& motion) {
-    const auto firstSolved = std::find(solvable.begin(), solvable.end(), 1);
-    if (firstSolved == solvable.end()) {
-        return;  // nothing solved: every frame keeps the rest pose
-    }
-    auto from = static_cast<std::uint32_t>(firstSolved - solvable.begin());
-    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
-        if (solvable[f]) {
-            from = f;
-            continue;
-        }
-        motion.rootPositions[f] = motion.rootPositions[from];
-        for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
-            motion.Rotation(f, j) = motion.Rotation(from, j);
-        }
-    }
-}
-
 ResidualReport MakeReport(const CentreEstimates& centres, const BodyModel& body,
                           const std::vector<std::uint8_t>& solvable,
                           const std::vector<FrameErrors>& errors, const LowPassSettings& lowPass) {
@@ -229,7 +210,6 @@ RefinedOutcome CRefinedMethod::Run(const ReconstructionInput& input, CFigure& fi
         return out;
     }
     if (std::find(solvable.begin(), solvable.end(), 0) != solvable.end()) {
-        motion.solved = solvable;
         HoldUnsolvedFrames(solvable, motion);
     }
     out.report = MakeReport(centres, body, solvable, errors, lowPass);

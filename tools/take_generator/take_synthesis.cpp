@@ -117,11 +117,13 @@ MarkerFrame RecordedMarkers(const BodyState& body, const Subject& subject,
     return markers;
 }
 
-GeneratedTake SynthesiseTake(const TakeEntry& entry, const Subject& subject) {
-    const MarkerArtefacts artefacts = ArtefactsOf(entry);
-    const TakePlan plan = PlanTake(entry, subject, artefacts);
-    const TextLayout layout{entry.tripleWristRightIn};
+namespace {
 
+// The take text and truth of a planned motion: each row's body recorded as markers by
+// recordAt(body, row), written in layout.
+template <class RecordAt>
+GeneratedTake WriteTake(const TakeEntry& entry, const Subject& subject, const TakePlan& plan,
+                        const TextLayout& layout, RecordAt recordAt) {
     GeneratedTake take;
     RecordWorstMiss(plan, take);
     take.text = FormatHeader(layout);
@@ -130,11 +132,22 @@ GeneratedTake SynthesiseTake(const TakeEntry& entry, const Subject& subject) {
     for (std::size_t row = 0; row < entry.frames; ++row) {
         const BodyState body = BodyAtRow(plan, subject, row);
         take.text += ' ';
-        take.text += FormatRecord(row, RecordedMarkers(body, subject, artefacts, row), layout);
+        take.text += FormatRecord(row, recordAt(body, row), layout);
         take.truth += FormatTruthRow(row, body);
         take.truth += '\n';
     }
     return take;
+}
+
+}  // namespace
+
+GeneratedTake SynthesiseTake(const TakeEntry& entry, const Subject& subject) {
+    const MarkerArtefacts artefacts = ArtefactsOf(entry);
+    const TakePlan plan = PlanTake(entry, subject, artefacts);
+    return WriteTake(entry, subject, plan, TextLayout{entry.tripleWristRightIn},
+                     [&](const BodyState& body, std::size_t row) {
+                         return RecordedMarkers(body, subject, artefacts, row);
+                     });
 }
 
 GeneratedTake SynthesiseSkinTake(const TakeEntry& entry, const Subject& subject) {
@@ -143,22 +156,10 @@ GeneratedTake SynthesiseSkinTake(const TakeEntry& entry, const Subject& subject)
     const TakePlan plan = PlanTake(entry, subject, ArtefactsOf(entry));
     const SkinPlacement placement = SkinPlacementOf(entry.session);
     const SkinArtefacts artefacts(RandomSource(entry.seed).Fork(3).NextBits());
-    const TextLayout layout{};
-
-    GeneratedTake take;
-    RecordWorstMiss(plan, take);
-    take.text = FormatHeader(layout);
-    take.text.reserve(entry.frames * 1400);
-    take.truth = TruthHeader(entry.id);
-    for (std::size_t row = 0; row < entry.frames; ++row) {
-        const BodyState body = BodyAtRow(plan, subject, row);
-        take.text += ' ';
-        take.text += FormatRecord(
-            row, RecordedSkinMarkers(body, subject, placement, artefacts, row), layout);
-        take.truth += FormatTruthRow(row, body);
-        take.truth += '\n';
-    }
-    return take;
+    return WriteTake(entry, subject, plan, TextLayout{},
+                     [&](const BodyState& body, std::size_t row) {
+                         return RecordedSkinMarkers(body, subject, placement, artefacts, row);
+                     });
 }
 
 }  // namespace kinovo::takegen
