@@ -218,8 +218,10 @@ private:
         if (!Count(vertexCount) || !SkipWords(3 * vertexCount)) {
             return false;
         }
+        // A mesh without faces draws nothing, and Assimp's importer dereferences a null pointer
+        // when such a mesh carries a material list.
         std::uint64_t faceCount = 0;
-        if (!Count(faceCount) || !Faces(faceCount, vertexCount)) {
+        if (!Count(faceCount) || faceCount == 0 || !Faces(faceCount, vertexCount)) {
             return false;
         }
         return Children(depth, vertexCount, faceCount);

@@ -16,8 +16,35 @@
 namespace kinovo {
 namespace {
 
-constexpr unsigned kImportFlags = aiProcess_ConvertToLeftHanded | aiProcess_Triangulate |
-                                  aiProcess_JoinIdenticalVertices | aiProcess_ValidateDataStructure;
+constexpr unsigned kPostProcessFlags = aiProcess_ConvertToLeftHanded | aiProcess_Triangulate |
+                                       aiProcess_JoinIdenticalVertices |
+                                       aiProcess_ValidateDataStructure;
+
+// Every mesh as the importer read it has vertices and faces, and every face at least three
+// indices, all inside its vertices. The importer's reading of a hostile file can differ from the
+// text check's (it reads integers where floats belong in its own way) and leave faces of fewer
+// corners, on which the triangulation step aborts the process.
+bool HasWholePolygons(const aiScene& scene) {
+    for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
+        const aiMesh* mesh = scene.mMeshes[m];
+        if (!mesh || !mesh->mVertices || mesh->mNumVertices == 0 || !mesh->mFaces ||
+            mesh->mNumFaces == 0) {
+            return false;
+        }
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+            const aiFace& face = mesh->mFaces[f];
+            if (face.mNumIndices < 3 || !face.mIndices) {
+                return false;
+            }
+            for (unsigned k = 0; k < face.mNumIndices; ++k) {
+                if (face.mIndices[k] >= mesh->mNumVertices) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
@@ -131,7 +158,12 @@ bool LoadXFile(const std::string& path, SkinMeshData& mesh) {
         return false;
     }
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFileFromMemory(text.data(), text.size(), kImportFlags, "x");
+    // Read first, look at the polygons, and only then run the post-processing steps on them.
+    const aiScene* scene = importer.ReadFileFromMemory(text.data(), text.size(), 0, "x");
+    if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || !HasWholePolygons(*scene)) {
+        return false;
+    }
+    scene = importer.ApplyPostProcessing(kPostProcessFlags);
     if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0) {
         return false;
     }

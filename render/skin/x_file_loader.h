@@ -12,7 +12,8 @@
 // indices are zero until the binding writes them, and the colour element stays zero.
 //
 // Only the text format is read, and only after CheckXFileText has found its indices sound: a
-// broken file is refused, never handed to code that would read outside its arrays.
+// broken file is refused, never handed to code that would read outside its arrays. The polygons
+// the importer read are checked again before its post-processing steps run on them.
 #pragma once
 
 #include <string>

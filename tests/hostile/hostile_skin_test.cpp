@@ -107,6 +107,15 @@ TEST(HostileBodyMesh, BrokenFilesLeaveTheSkinWithoutAMesh) {
          "xof 0303txt 0032\nMesh Q {\n 3;\n 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;;\n 1;\n "
          "3;0,1,2;;\n MeshMaterialList { 1; 1; 0;; Materi_l Grey { 0.5;0.5;0.5;1.0;; 1.0; "
          "0.0;0.0;0.0;; 0.0;0.0;0.0;; } }\n}\n"},
+        // Found by the fuzzer: Assimp crashed on a mesh without faces that has a material list.
+        {"a mesh without faces with a material list",
+         "xof 0303txt 0032\nMesh Q {\n 3;\n 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;;\n 0;\n "
+         "MeshMaterialList { 1; 1; 0;; Material Grey { 0.5;0.5;0.5;1.0;; 1.0; "
+         "0.0;0.0;0.0;; 0.0;0.0;0.0;; } }\n}\n"},
+        // Found by the fuzzer: vertex numbers without a decimal point pass the text check, but
+        // the importer reads the faces apart into faces of fewer than three corners, on which its
+        // triangulation aborted the process.
+        {"faces read apart", ReadFile(kCorpus + "/x_faces_read_apart.x")},
         {"a vertex count of 2^32 - 1",
          "xof 0303txt 0032\nMesh M {\n 4294967295;\n 0.0;0.0;0.0;;\n 1;\n 3;0,0,0;;\n}\n"},
     };
