@@ -12,7 +12,9 @@ constexpr std::size_t kHeaderSize = 16;
 // Deeper nesting than any mesh file needs; a bound keeps a hostile file from exhausting the stack.
 constexpr int kMaxDepth = 64;
 
-enum class TokenKind { kEnd, kOpen, kClose, kWord, kString, kGuid };
+// kBroken: a quoted string or GUID with a brace inside. Assimp does not know quotes outside the
+// few places that hold a name and would count that brace, so such a file is refused.
+enum class TokenKind { kEnd, kOpen, kClose, kWord, kString, kGuid, kBroken };
 
 struct Token {
     TokenKind kind = TokenKind::kEnd;
@@ -73,8 +75,11 @@ private:
             const char close = c == '"' ? '"' : '>';
             const std::size_t end = m_text.find(close, start + 1);
             m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
-            return {c == '"' ? TokenKind::kString : TokenKind::kGuid,
-                    m_text.substr(start, m_pos - start)};
+            const std::string_view quoted = m_text.substr(start, m_pos - start);
+            if (quoted.find_first_of("{}") != std::string_view::npos) {
+                return {TokenKind::kBroken, quoted};
+            }
+            return {c == '"' ? TokenKind::kString : TokenKind::kGuid, quoted};
         }
         while (m_pos < m_text.size() && !IsSpace(m_text[m_pos]) && m_text[m_pos] != '{' &&
                m_text[m_pos] != '}') {
@@ -113,12 +118,26 @@ public:
     }
 
 private:
+    // Assimp ends a template at its first closing brace, whatever opened before it; a template
+    // holding a brace of its own is refused, so that both read the objects after it alike.
     bool SkipTemplate() {
         Token t = m_tokens.Next();
         if (t.kind == TokenKind::kWord) {
             t = m_tokens.Next();
         }
-        return t.kind == TokenKind::kOpen && SkipToClose();
+        if (t.kind != TokenKind::kOpen) {
+            return false;
+        }
+        for (;;) {
+            t = m_tokens.Next();
+            if (t.kind == TokenKind::kClose) {
+                return true;
+            }
+            if (t.kind == TokenKind::kEnd || t.kind == TokenKind::kOpen ||
+                t.kind == TokenKind::kBroken) {
+                return false;
+            }
+        }
     }
 
     // Consumes tokens up to and including the brace that closes the one already read.
@@ -126,7 +145,7 @@ private:
         int depth = 1;
         while (depth > 0) {
             const Token t = m_tokens.Next();
-            if (t.kind == TokenKind::kEnd) {
+            if (t.kind == TokenKind::kEnd || t.kind == TokenKind::kBroken) {
                 return false;
             }
             depth += t.kind == TokenKind::kOpen ? 1 : t.kind == TokenKind::kClose ? -1 : 0;
@@ -163,6 +182,7 @@ private:
             const Token t = m_tokens.Next();
             switch (t.kind) {
                 case TokenKind::kEnd:
+                case TokenKind::kBroken:
                     return false;
                 case TokenKind::kClose:
                     return true;
@@ -215,7 +235,7 @@ private:
 
     bool Mesh(int depth) {
         std::uint64_t vertexCount = 0;
-        if (!Count(vertexCount) || !SkipWords(3 * vertexCount)) {
+        if (!Count(vertexCount) || !SkipDecimals(3 * vertexCount)) {
             return false;
         }
         // A mesh without faces draws nothing, and Assimp's importer dereferences a null pointer
@@ -247,7 +267,7 @@ private:
     bool Normals(std::uint64_t meshFaceCount) {
         std::uint64_t normalCount = 0;
         std::uint64_t faceCount = 0;
-        return Count(normalCount) && SkipWords(3 * normalCount) && Count(faceCount) &&
+        return Count(normalCount) && SkipDecimals(3 * normalCount) && Count(faceCount) &&
                faceCount == meshFaceCount && Faces(faceCount, normalCount);
     }
 
@@ -340,6 +360,53 @@ private:
             }
         }
         return true;
+    }
+
+    // n numbers of vectors, each written with a decimal point. Assimp reads a comma followed by
+    // a digit inside such a number as its decimal point, so "0,5" is one number to it and two
+    // to a reader that takes the comma for a separator; with the point required, both agree.
+    bool SkipDecimals(std::uint64_t n) {
+        for (std::uint64_t i = 0; i < n; ++i) {
+            const Token t = m_tokens.Next();
+            if (t.kind != TokenKind::kWord || !IsDecimalNumber(t.text)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // [sign] digits '.' digits [e [sign] digits], with at least one digit before the exponent.
+    static bool IsDecimalNumber(std::string_view word) {
+        std::size_t i = 0;
+        const auto digits = [&] {
+            const std::size_t from = i;
+            while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
+                ++i;
+            }
+            return i - from;
+        };
+        if (i < word.size() && (word[i] == '-' || word[i] == '+')) {
+            ++i;
+        }
+        std::size_t mantissa = digits();
+        if (i >= word.size() || word[i] != '.') {
+            return false;
+        }
+        ++i;
+        mantissa += digits();
+        if (mantissa == 0) {
+            return false;
+        }
+        if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+            ++i;
+            if (i < word.size() && (word[i] == '-' || word[i] == '+')) {
+                ++i;
+            }
+            if (digits() == 0) {
+                return false;
+            }
+        }
+        return i == word.size();
     }
 
     Tokenizer m_tokens;

@@ -6,6 +6,9 @@
 // indices, all below the vertex count, every normal index lies below the normal count, every
 // material index below the material count and every skin weight names an existing vertex, and the
 // data of these objects is complete. Objects it does not know are only matched brace for brace.
+// Where Assimp reads the text differently from a plain tokenizer, the check refuses what the two
+// could read apart: vertex and normal numbers without a decimal point, a template with a brace
+// inside, a quoted string or GUID holding a brace.
 #pragma once
 
 #include <string_view>

@@ -85,6 +85,9 @@ TEST(HostileLandmarks, ExtremeLinesKeepLandmarkKOnLineK) {
 }
 
 TEST(HostileBodyMesh, BrokenFilesLeaveTheSkinWithoutAMesh) {
+    const std::string kMeshWithoutMaterials =
+        "Mesh Q {\n 3;\n 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;;\n 1;\n 3;0,1,2;;\n "
+        "MeshMaterialList { 1; 1; 0;; }\n}\n";
     const std::string tetra = ReadFile(kCorpus + "/../../../fuzz/corpus/xfile/tetrahedron.x");
     const struct {
         const char* what;
@@ -112,10 +115,18 @@ TEST(HostileBodyMesh, BrokenFilesLeaveTheSkinWithoutAMesh) {
          "xof 0303txt 0032\nMesh Q {\n 3;\n 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;;\n 0;\n "
          "MeshMaterialList { 1; 1; 0;; Material Grey { 0.5;0.5;0.5;1.0;; 1.0; "
          "0.0;0.0;0.0;; 0.0;0.0;0.0;; } }\n}\n"},
-        // Found by the fuzzer: vertex numbers without a decimal point pass the text check, but
-        // the importer reads the faces apart into faces of fewer than three corners, on which its
-        // triangulation aborted the process.
+        // Found by the fuzzer, each a place where Assimp reads the text otherwise than a plain
+        // tokenizer. Vertex numbers without a decimal point ("0,2" is one number to Assimp): it
+        // read the faces apart into faces of fewer than three corners, and its triangulation
+        // aborted the process.
         {"faces read apart", ReadFile(kCorpus + "/x_faces_read_apart.x")},
+        // A template ends at its first closing brace for Assimp, and a GUID is not one token to
+        // it: both hid a mesh with an empty material list from the check.
+        {"a template with a brace of its own",
+         "xof 0303txt 0032\ntemplate T { <3D82AB43-62DA-11cf-AB39-0020AF71E433> FLOAT{ x; }\n" +
+             kMeshWithoutMaterials + "}\n"},
+        {"a GUID holding a brace",
+         "xof 0303txt 0032\ntemplate T { <a }\n" + kMeshWithoutMaterials + "> {} }\n"},
         {"a vertex count of 2^32 - 1",
          "xof 0303txt 0032\nMesh M {\n 4294967295;\n 0.0;0.0;0.0;;\n 1;\n 3;0,0,0;;\n}\n"},
     };
