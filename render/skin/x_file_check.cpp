@@ -19,7 +19,16 @@ enum class TokenKind { kEnd, kOpen, kClose, kWord, kString, kGuid, kBroken };
 struct Token {
     TokenKind kind = TokenKind::kEnd;
     std::string_view text;
+    // The ',' and ';' separators between the previous token and this one (comments aside): the
+    // first of them, and how many commas come after it.
+    char firstSeparator = 0;
+    int commasAfterFirst = 0;
 };
+
+// A token Assimp may take for an object's name: anything but a brace.
+bool IsName(const Token& t) {
+    return t.kind == TokenKind::kWord || t.kind == TokenKind::kString || t.kind == TokenKind::kGuid;
+}
 
 class Tokenizer {
 public:
@@ -49,9 +58,18 @@ private:
     }
 
     Token Scan() {
+        char firstSeparator = 0;
+        int commasAfterFirst = 0;
         for (;;) {
             while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) {
-                ++m_pos;
+                const char c = m_text[m_pos++];
+                if (c == ',' || c == ';') {
+                    if (firstSeparator == 0) {
+                        firstSeparator = c;
+                    } else if (c == ',') {
+                        ++commasAfterFirst;
+                    }
+                }
             }
             if (m_pos >= m_text.size()) {
                 return {};
@@ -65,6 +83,13 @@ private:
                 ++m_pos;
             }
         }
+        Token t = ScanToken();
+        t.firstSeparator = firstSeparator;
+        t.commasAfterFirst = commasAfterFirst;
+        return t;
+    }
+
+    Token ScanToken() {
         const std::size_t start = m_pos;
         const char c = m_text[m_pos];
         if (c == '{' || c == '}') {
@@ -160,7 +185,7 @@ private:
             return false;
         }
         Token t = m_tokens.Next();
-        if (t.kind == TokenKind::kWord) {
+        if (IsName(t)) {
             t = m_tokens.Next();
         }
         if (t.kind != TokenKind::kOpen) {
@@ -194,8 +219,7 @@ private:
                 case TokenKind::kWord: {
                     const Token& next = m_tokens.Peek(0);
                     const bool object = next.kind == TokenKind::kOpen ||
-                                        (next.kind == TokenKind::kWord &&
-                                         m_tokens.Peek(1).kind == TokenKind::kOpen);
+                                        (IsName(next) && m_tokens.Peek(1).kind == TokenKind::kOpen);
                     if (!object) {
                         break;  // a data word of an object we only match brace for brace
                     }
@@ -214,7 +238,7 @@ private:
                std::uint64_t faceCount) {
         if (type == "MeshNormals" || type == "MeshMaterialList" || type == "SkinWeights") {
             Token t = m_tokens.Next();
-            if (t.kind == TokenKind::kWord) {
+            if (IsName(t)) {
                 t = m_tokens.Next();
             }
             if (t.kind != TokenKind::kOpen) {
@@ -290,24 +314,28 @@ private:
 
     // The materials of a material list, up to its closing brace: as many as it declares, each a
     // Material object or a { Name } reference, and nothing else. Assimp trusts the declared
-    // count and reads past the materials it was given.
+    // count and reads past the materials it was given. It also takes a stray comma between them
+    // for an unknown object and skips the material after it; the separator right after the last
+    // index (and one ';' after that) is its own, any further comma is refused.
     bool Materials(int depth, std::uint64_t declared) {
         std::uint64_t found = 0;
-        for (;;) {
+        for (bool first = true;; first = false) {
             const Token t = m_tokens.Next();
+            const bool strayComma = t.commasAfterFirst > 0 || (!first && t.firstSeparator == ',');
+            if (strayComma) {
+                return false;
+            }
             switch (t.kind) {
                 case TokenKind::kClose:
                     return found == declared;
-                case TokenKind::kOpen:  // a reference { name }
-                    if (!SkipToClose()) {
+                case TokenKind::kOpen:  // a reference { Name }
+                    if (m_tokens.Next().kind != TokenKind::kWord ||
+                        m_tokens.Next().kind != TokenKind::kClose) {
                         return false;
                     }
                     ++found;
                     break;
                 case TokenKind::kWord:
-                    if (t.text == ";" || t.text == ",") {
-                        break;
-                    }
                     if (t.text != "Material" || !Object(t.text, depth + 1)) {
                         return false;
                     }

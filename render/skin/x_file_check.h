@@ -8,7 +8,8 @@
 // data of these objects is complete. Objects it does not know are only matched brace for brace.
 // Where Assimp reads the text differently from a plain tokenizer, the check refuses what the two
 // could read apart: vertex and normal numbers without a decimal point, a template with a brace
-// inside, a quoted string or GUID holding a brace.
+// inside, a quoted string or GUID holding a brace, a stray comma among a list's materials. A
+// GUID or string before an object's brace is taken for its name, as Assimp takes it.
 #pragma once
 
 #include <string_view>

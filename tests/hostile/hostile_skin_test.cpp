@@ -125,6 +125,15 @@ TEST(HostileBodyMesh, BrokenFilesLeaveTheSkinWithoutAMesh) {
         {"a template with a brace of its own",
          "xof 0303txt 0032\ntemplate T { <3D82AB43-62DA-11cf-AB39-0020AF71E433> FLOAT{ x; }\n" +
              kMeshWithoutMaterials + "}\n"},
+        // Assimp takes a GUID or string for an object's name, and a stray comma in a material
+        // list for an unknown object that hides the next material.
+        {"normals named by a GUID with an index out of range",
+         "xof 0303txt 0032\nMesh Q {\n 3;\n 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;;\n 1;\n "
+         "3;0,1,2;;\n MeshNormals <n> { 1; 0.0;0.0;1.0;; 1; 3;0,0,900000;; }\n}\n"},
+        {"a stray comma before the only material",
+         "xof 0303txt 0032\nMesh Q {\n 3;\n 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;;\n 1;\n "
+         "3;0,1,2;;\n MeshMaterialList { 1; 1; 0;;, Material Grey { 0.5;0.5;0.5;1.0;; 8.0; "
+         "0.0;0.0;0.0;; 0.0;0.0;0.0;; } }\n}\n"},
         {"a GUID holding a brace",
          "xof 0303txt 0032\ntemplate T { <a }\n" + kMeshWithoutMaterials + "> {} }\n"},
         {"a vertex count of 2^32 - 1",
