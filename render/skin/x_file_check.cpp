@@ -201,10 +201,16 @@ private:
     }
 
     // Data words and child objects up to the closing brace. Inside a Mesh, vertexCount and
-    // faceCount are that mesh's, for the children that refer to them.
-    bool Children(int depth, std::uint64_t vertexCount, std::uint64_t faceCount) {
+    // faceCount are that mesh's, for the children that refer to them, and after its faces only
+    // objects may follow: Assimp takes every token there for an object's name and skips up to
+    // the next brace for one it does not know, which a data word or reference would shift.
+    bool Children(int depth, std::uint64_t vertexCount, std::uint64_t faceCount,
+                  bool objectsOnly = false) {
         for (;;) {
             const Token t = m_tokens.Next();
+            if (objectsOnly && t.kind != TokenKind::kClose && t.kind != TokenKind::kWord) {
+                return false;
+            }
             switch (t.kind) {
                 case TokenKind::kEnd:
                 case TokenKind::kBroken:
@@ -221,6 +227,9 @@ private:
                     const bool object = next.kind == TokenKind::kOpen ||
                                         (IsName(next) && m_tokens.Peek(1).kind == TokenKind::kOpen);
                     if (!object) {
+                        if (objectsOnly) {
+                            return false;
+                        }
                         break;  // a data word of an object we only match brace for brace
                     }
                     if (!Child(t.text, depth + 1, vertexCount, faceCount)) {
@@ -268,7 +277,7 @@ private:
         if (!Count(faceCount) || faceCount == 0 || !Faces(faceCount, vertexCount)) {
             return false;
         }
-        return Children(depth, vertexCount, faceCount);
+        return Children(depth, vertexCount, faceCount, /*objectsOnly=*/true);
     }
 
     // faceCount faces of at least three indices, each below limit.
