@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/figure_builder.h"
+#include "core/frame_blocks.h"
 
 namespace kinovo {
 
@@ -400,12 +401,19 @@ Result<JointAngleCurves> ComputeJointAngleCurves(const CMotionData& motion) {
     curves.frameCount = motion.frameCount;
     curves.frameRate = motion.frameRate;
     curves.values.resize(std::size_t{motion.frameCount} * kAngleChannelCount);
-    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
-        const JointAngleFrame angles = ComputeJointAngles(
-            std::span<const Quaternion>(&motion.Rotation(f, 0), motion.jointCount));
-        std::copy(angles.begin(), angles.end(),
-                  curves.values.begin() + std::size_t{f} * kAngleChannelCount);
-    }
+    // Every frame's angles are its own: an equal share of the frames for each core.
+    const std::uint32_t frames = motion.frameCount;
+    const unsigned threads = FrameThreads(0, frames);
+    RunSideBySide(threads, [&](unsigned t) {
+        const auto first = static_cast<std::uint32_t>(std::uint64_t{frames} * t / threads);
+        const auto end = static_cast<std::uint32_t>(std::uint64_t{frames} * (t + 1) / threads);
+        for (std::uint32_t f = first; f < end; ++f) {
+            const JointAngleFrame angles = ComputeJointAngles(
+                std::span<const Quaternion>(&motion.Rotation(f, 0), motion.jointCount));
+            std::copy(angles.begin(), angles.end(),
+                      curves.values.begin() + std::size_t{f} * kAngleChannelCount);
+        }
+    });
     return curves;
 }
 

@@ -1,21 +1,34 @@
 #include "core/io/angles_csv.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <string_view>
+#include <charconv>
+#include <cstdint>
 
 #include "core/io/atomic_file.h"
+#include "core/io/fixed_decimals.h"
+#include "core/io/frame_lines.h"
 
 namespace kinovo {
 
 namespace {
 
-// Three decimals: a thousandth of a degree is far below what markers can tell. A negative zero is
-// written as 0.
-void AppendAngle(std::string& text, double degrees) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.3f", degrees + 0.0);
-    text += std::string_view(number) == "-0.000" ? "0.000" : number;
+// Three decimals: a thousandth of a degree is far below what markers can tell.
+constexpr int kAngleDecimals = 3;
+
+// The frame (0-based), its time in seconds to nine significant digits ("%u,%.9g"), then the
+// angles.
+void AppendRow(std::string& text, const JointAngleCurves& curves, std::uint32_t f) {
+    char lead[64];
+    char* end = std::to_chars(lead, lead + sizeof lead, f).ptr;
+    *end++ = ',';
+    const double time = curves.frameRate > 0.0 ? f / curves.frameRate : 0.0;
+    end = std::to_chars(end, lead + sizeof lead, time, std::chars_format::general, 9).ptr;
+    text.append(lead, end);
+    for (std::size_t c = 0; c < kAngleChannelCount; ++c) {
+        text += ',';
+        AppendFixedDecimals(text, curves.At(f, static_cast<AngleChannel>(c)), kAngleDecimals);
+    }
+    text += '\n';
 }
 
 }  // namespace
@@ -34,21 +47,8 @@ std::string FormatAnglesCsv(const JointAngleCurves& curves, std::uint32_t first,
                             std::uint32_t end) {
     std::string csv = AnglesCsvHeader();
     end = std::min(end, curves.frameCount);
-    if (first < end) {
-        // About 9 characters an angle: reserving once avoids regrowing a multi-megabyte string.
-        csv.reserve(csv.size() + std::size_t{end - first} * (24 + 9 * kAngleChannelCount));
-    }
-    char lead[64];
-    for (std::uint32_t f = first; f < end; ++f) {
-        const double time = curves.frameRate > 0.0 ? f / curves.frameRate : 0.0;
-        std::snprintf(lead, sizeof lead, "%u,%.9g", f, time);
-        csv += lead;
-        for (std::size_t c = 0; c < kAngleChannelCount; ++c) {
-            csv += ',';
-            AppendAngle(csv, curves.At(f, static_cast<AngleChannel>(c)));
-        }
-        csv += '\n';
-    }
+    AppendFrameLines(csv, first, end,
+                     [&curves](std::string& part, std::uint32_t f) { AppendRow(part, curves, f); });
     return csv;
 }
 

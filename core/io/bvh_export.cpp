@@ -1,15 +1,12 @@
 #include "core/io/bvh_export.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <new>
-#include <vector>
 
-#include "core/frame_blocks.h"
-#include "core/io/six_decimals.h"
+#include "core/io/fixed_decimals.h"
+#include "core/io/frame_lines.h"
 
 namespace kinovo {
 
@@ -68,46 +65,6 @@ void AppendFrameLine(std::string& text, const CFigure& figure, const CMotionData
     text += '\n';
 }
 
-// Each thread writes this many frames' lines at a time; the parts are joined in frame order.
-constexpr std::uint32_t kPartFrames = 2048;
-
-// The lines of every frame, written side by side on the machine's cores: an hour-long motion is
-// tens of millions of numbers.
-void AppendFrameLines(std::string& text, const CFigure& figure, const CMotionData& motion) {
-    const std::uint32_t frames = motion.frameCount;
-    const unsigned threads = FrameThreads(0, frames);
-    std::vector<std::string> parts(threads);
-    std::atomic<bool> outOfMemory{false};
-    const std::size_t headerBytes = text.size();
-    for (std::uint32_t first = 0; first < frames; first += threads * kPartFrames) {
-        RunSideBySide(threads, [&](unsigned t) {
-            const std::uint32_t from = std::min(frames, first + t * kPartFrames);
-            const std::uint32_t to = std::min(frames, from + kPartFrames);
-            parts[t].clear();
-            try {
-                for (std::uint32_t f = from; f < to; ++f) {
-                    AppendFrameLine(parts[t], figure, motion, f);
-                }
-            } catch (const std::bad_alloc&) {
-                outOfMemory = true;
-            }
-        });
-        if (outOfMemory) {
-            throw std::bad_alloc();
-        }
-        for (const std::string& part : parts) {
-            text += part;
-        }
-        // Room for the rest at the first part's length per frame and a little more, so that
-        // the text is not moved as it grows.
-        if (first == 0) {
-            const std::uint32_t done = std::min(frames, threads * kPartFrames);
-            const std::size_t perFrame = (text.size() - headerBytes) / done + 1;
-            text.reserve(text.size() + (frames - done) * perFrame * 21 / 20);
-        }
-    }
-}
-
 }  // namespace
 
 BvhAngles BvhAnglesFromRotation(const Matrix4& m) {
@@ -151,7 +108,9 @@ std::string ExportBvh(const CFigure& figure, const CMotionData& motion) {
     std::snprintf(header, sizeof header, "MOTION\nFrames: %u\nFrame Time: %g\n", motion.frameCount,
                   1.0 / motion.frameRate);
     text += header;
-    AppendFrameLines(text, figure, motion);
+    AppendFrameLines(text, 0, motion.frameCount, [&](std::string& part, std::uint32_t f) {
+        AppendFrameLine(part, figure, motion, f);
+    });
     return text;
 }
 

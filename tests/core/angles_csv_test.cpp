@@ -1,16 +1,20 @@
 // The joint-angle table: its header, one row per frame (or per frame of a range), the time at the
-// motion's own rate, and a file that is written whole or not at all.
+// motion's own rate, the same characters printf gives for a long motion written on every core,
+// and a file that is written whole or not at all.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/figure_builder.h"
 #include "core/io/angles_csv.h"
+#include "tests/support/seeded_random.h"
 
 namespace kinovo {
 namespace {
@@ -76,6 +80,54 @@ TEST(AnglesCsvTest, OneRowPerFrameOfTheRange) {
             EXPECT_DOUBLE_EQ(std::stod(row[1]), std::stod(row[0]) / 50.0);
             EXPECT_EQ(row[2 + kRightKneeFlexion], row[0] == "2" ? "30.000" : "0.000");
         }
+    }
+}
+
+// A motion of `frames` frames whose joints all turn at random, about every axis.
+CMotionData RandomMotion(std::uint32_t frames, double frameRate) {
+    CMotionData motion;
+    motion.Allocate(frames, kJointCount);
+    motion.frameRate = frameRate;
+    testing::SeededRandom random(frames);
+    const auto angle = [&random] { return (random.Below(20001) / 10000.0f - 1.0f) * kPi; };
+    for (std::uint32_t f = 0; f < frames; ++f) {
+        for (std::uint32_t j = 0; j < kJointCount; ++j) {
+            motion.Rotation(f, j) = QuaternionRotationMatrix(
+                MatrixRotationX(angle()) * MatrixRotationY(angle()) * MatrixRotationZ(angle()));
+        }
+    }
+    return motion;
+}
+
+// The rows as printf writes them, from each frame's own angles.
+std::string PrintedRows(const CMotionData& motion, std::uint32_t first, std::uint32_t end) {
+    std::string text = AnglesCsvHeader();
+    char number[64];
+    for (std::uint32_t f = first; f < end; ++f) {
+        std::snprintf(number, sizeof number, "%u,%.9g", f, f / motion.frameRate);
+        text += number;
+        for (const double angle : ComputeJointAngles(
+                 std::span<const Quaternion>(&motion.Rotation(f, 0), motion.jointCount))) {
+            std::snprintf(number, sizeof number, ",%.3f", angle);
+            text += std::string_view(number) == ",-0.000" ? ",0.000" : number;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// Ten thousand frames are written in several parts side by side; the table is what one printf
+// after another writes, frame rates whose times have many digits included.
+TEST(AnglesCsvTest, ALongMotionReadsAsPrintfWritesIt) {
+    struct Case {
+        double frameRate;
+        std::uint32_t first, end;
+    };
+    for (const Case c : {Case{120.0, 0, 10000}, Case{29.97, 0, 10000}, Case{100.0, 2047, 8193}}) {
+        const CMotionData motion = RandomMotion(10000, c.frameRate);
+        const JointAngleCurves curves = ComputeJointAngleCurves(motion).Value();
+        EXPECT_EQ(FormatAnglesCsv(curves, c.first, c.end), PrintedRows(motion, c.first, c.end))
+            << c.frameRate << " " << c.first << ":" << c.end;
     }
 }
 
