@@ -114,10 +114,21 @@ std::size_t MarkerDataBytes(const MarkerData& data) {
     return data.FrameCount() * data.MarkerCount() * (sizeof(Sample3f) + sizeof(std::uint8_t));
 }
 
-// One case, in this process: loads and solves the file, then prints one line of figures.
-int RunCase(const std::string& path) {
+// The marker data of every marker of the made take, whether or not a load keeps them all.
+std::size_t TakeMarkerDataBytes() {
+    RegisterShippedTakes();
+    const std::size_t markers =
+        ReadTakeText(*FindTakeText(kSourceTake), TakeTextMarkers::all).data.MarkerCount();
+    return kFrames * markers * (sizeof(Sample3f) + sizeof(std::uint8_t));
+}
+
+// One case, in this process: loads and solves the file (for a take text with its roles only, as
+// kinovo-solve does when no output shows the other markers), then prints one line of figures.
+int RunCase(const std::string& path, bool rolesOnly) {
+    TakeLoadOptions options;
+    options.capture.takeTextRolesOnly = rolesOnly;
     const auto start = std::chrono::steady_clock::now();
-    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path));
+    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path), options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::size_t peak = PeakResidentBytes();
@@ -136,8 +147,9 @@ int RunCase(const std::string& path) {
     const std::size_t motionBytes = motion.rootPositions.size() * sizeof(Vector3) +
                                     motion.rotations.size() * sizeof(Quaternion) +
                                     motion.solved.size();
-    std::printf("%zu %zu %zu %zu %zu %.2f\n", static_cast<std::size_t>(fs::file_size(path)),
-                markers, table, motionBytes, peak, seconds);
+    const std::size_t takeMarkers = rolesOnly ? TakeMarkerDataBytes() : markers;
+    std::printf("%zu %zu %zu %zu %zu %.2f %zu\n", static_cast<std::size_t>(fs::file_size(path)),
+                markers, table, motionBytes, peak, seconds, takeMarkers);
     return 0;
 }
 
@@ -145,10 +157,11 @@ int RunCase(const std::string& path) {
 struct CaseFigures {
     std::size_t fileBytes = 0, markers = 0, table = 0, motion = 0, peak = 0;
     double seconds = 0.0;
+    std::size_t takeMarkers = 0;  // every marker of the take, kept or not
 };
 
 // Runs one case in a child process and reads its figures; false when it failed.
-bool RunChild(const fs::path& path, CaseFigures& figures) {
+bool RunChild(const fs::path& path, bool rolesOnly, CaseFigures& figures) {
     const char* self = "/proc/self/exe";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -159,7 +172,8 @@ bool RunChild(const fs::path& path, CaseFigures& figures) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string file = path.string();
-    char* const argv[] = {const_cast<char*>(self), const_cast<char*>("--case"),
+    char* const argv[] = {const_cast<char*>(self),
+                          const_cast<char*>(rolesOnly ? "--roles-case" : "--case"),
                           const_cast<char*>(file.c_str()), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
@@ -176,17 +190,17 @@ bool RunChild(const fs::path& path, CaseFigures& figures) {
         WEXITSTATUS(status) != 0) {
         return false;
     }
-    return std::sscanf(output.c_str(), "%zu %zu %zu %zu %zu %lf", &figures.fileBytes,
+    return std::sscanf(output.c_str(), "%zu %zu %zu %zu %zu %lf %zu", &figures.fileBytes,
                        &figures.markers, &figures.table, &figures.motion, &figures.peak,
-                       &figures.seconds) == 6;
+                       &figures.seconds, &figures.takeMarkers) == 7;
 }
 
 // One file loaded and solved in a process of its own; the time is the load's, the counters in MB
 // (10^6 bytes), held = marker data + table + motion, and peak_per_held the ratio of the peak to it.
-void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path) {
+void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path, bool rolesOnly) {
     for (auto _ : state) {
         CaseFigures figures;
-        if (!RunChild(path, figures)) {
+        if (!RunChild(path, rolesOnly, figures)) {
             state.SkipWithError("the case failed");
             return;
         }
@@ -202,10 +216,10 @@ void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path) {
         state.counters["peak_per_held"] =
             static_cast<double>(figures.peak) / static_cast<double>(held);
         // The table is the roles' samples again, in doubles for the solvers; without it, the
-        // ratio to the marker data as read and the motion alone.
+        // ratio to the take's marker data (every marker, kept or not) and the motion alone.
         state.counters["peak_per_markers_motion"] =
             static_cast<double>(figures.peak) /
-            static_cast<double>(figures.markers + figures.motion);
+            static_cast<double>(figures.takeMarkers + figures.motion);
     }
 }
 
@@ -216,7 +230,10 @@ fs::path FilesFolder(int argc, char** argv) {
 
 int Main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--case") == 0) {
-        return RunCase(argv[2]);
+        return RunCase(argv[2], false);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--roles-case") == 0) {
+        return RunCase(argv[2], true);
     }
     benchmark::Initialize(&argc, argv);
     const fs::path dir = FilesFolder(argc, argv);
@@ -232,9 +249,16 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", c3d.c_str());
         return 1;
     }
-    for (const auto& [name, path] : {std::pair{"TakeText", text}, std::pair{"C3D", c3d}}) {
+    struct Case {
+        const char* name;
+        fs::path path;
+        bool rolesOnly;
+    };
+    for (const auto& [name, path, rolesOnly] :
+         {Case{"TakeText", text, false}, Case{"TakeTextRolesOnly", text, true},
+          Case{"C3D", c3d, false}}) {
         benchmark::RegisterBenchmark((std::string("BM_LoadHourLongTake/") + name).c_str(),
-                                     BM_LoadHourLongTake, path)
+                                     BM_LoadHourLongTake, path, rolesOnly)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);

@@ -16,6 +16,7 @@
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/position_csv.h"
+#include "core/refined/refined_method.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
 
@@ -69,6 +70,11 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
                         TakeLoadOptions load) {
     InputOutcome outcome;
     outcome.input = options.inputs[index];
+    // A take text's markers beyond the roles are read only when an output shows them (--markers,
+    // and --info counts them) or the method reads them: an hour-long take then needs about half
+    // the memory for its samples.
+    load.capture.takeTextRolesOnly =
+        !options.markers.wanted && !options.printInfo && load.method != &RefinedMethod();
     Result<LoadedTake> loaded = LoadTake(options.takes[index], load);
     if (!loaded) {
         outcome.status = Status::Failure(loaded.Message());

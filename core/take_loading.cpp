@@ -36,7 +36,9 @@ Result<ReadMarkers> ReadSource(const TakeSource& source, const CaptureReadOption
         return progress(fraction);
     };
     if (source.takeId) {
-        TakeTextReading reading = ReadTake(source, TakeTextMarkers::all, told, options.threads);
+        const TakeTextMarkers markers =
+            options.takeTextRolesOnly ? TakeTextMarkers::roles : TakeTextMarkers::all;
+        TakeTextReading reading = ReadTake(source, markers, told, options.threads);
         if (!reading.result) {
             // A built-in take misses no marker; that failure stays silent.
             const bool silent = reading.result.status == TakeLoadStatus::missingMarker;

@@ -18,6 +18,10 @@ struct CaptureReadOptions {
     std::optional<UpAxis> upAxis;
     // The threads a reader may read parts of the file on (0: one per core).
     unsigned threads = 0;
+    // For a take text, only the 32 roles the reconstruction reads, not the take's other markers:
+    // for a program that neither shows nor writes those. An hour-long take's samples then take
+    // about half the memory, and the reading is quicker.
+    bool takeTextRolesOnly = false;
 };
 
 }  // namespace kinovo

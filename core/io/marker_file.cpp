@@ -37,8 +37,9 @@ MarkerFileReading ReadMarkerFile(std::span<const std::byte> bytes,
             reading.data = ReadTrc(AsText(bytes), options, progress);
             break;
         case MarkerFileKind::takeText: {
-            TakeTextReading take =
-                ReadTakeText(AsText(bytes), TakeTextMarkers::all, progress, options.threads);
+            const TakeTextMarkers markers =
+                options.takeTextRolesOnly ? TakeTextMarkers::roles : TakeTextMarkers::all;
+            TakeTextReading take = ReadTakeText(AsText(bytes), markers, progress, options.threads);
             reading.takeText = take.result;
             if (take.result) {
                 reading.data = std::move(take.data);

@@ -21,6 +21,7 @@
 #include "tests/support/drifting_take.h"
 #include "tests/support/rest_pose_markers.h"
 #include "tests/support/subject_metrics.h"
+#include "tests/support/take_text_builder.h"
 
 namespace kinovo {
 namespace {
@@ -51,6 +52,42 @@ TEST(LoadTake, ATakeTextGivesTheTableAndMotionTheMarkerTableAlwaysGave) {
 
     const Result<LoadedTake> missing = LoadTake(TakeSource::BuiltIn(9302));
     EXPECT_EQ(missing.Message(), "Take 9302 is not available.");
+}
+
+// A program that shows no marker beyond the roles reads only those, and solves the same motion.
+TEST(LoadTake, ATakeTextReadForItsRolesOnlySolvesTheSame) {
+    std::vector<std::string> names;
+    for (int k = 0; k < kMarkerCount; ++k) {
+        names.emplace_back(MarkerName(static_cast<MarkerId>(k)));
+    }
+    names.insert(names.begin() + 5, "extra_a");
+    names.emplace_back("extra_b");
+    testing::TakeTextBuilder builder(names);
+    CFigure figure;
+    BuildFigure(testing::RoundSubjectMetrics(), figure);
+    for (int f = 0; f < 60; ++f) {
+        figure.root->translation = {static_cast<float>(f), 95, 0};
+        builder.AddFrame(testing::RestPoseMarkers(figure));
+    }
+    const std::string text = builder.Text();  // registered by view: it must outlive the loads
+    RegisterTakeText(9303, text);
+    TakeLoadOptions rolesOnly;
+    rolesOnly.capture.takeTextRolesOnly = true;
+    const Result<LoadedTake> all = LoadTake(TakeSource::BuiltIn(9303));
+    const Result<LoadedTake> roles = LoadTake(TakeSource::BuiltIn(9303), rolesOnly);
+    UnregisterTakeText(9303);
+    ASSERT_TRUE(all) << all.Message();
+    ASSERT_TRUE(roles) << roles.Message();
+    EXPECT_EQ(all.Value().markers->MarkerCount(), names.size());
+    EXPECT_EQ(roles.Value().markers->MarkerCount(), static_cast<std::size_t>(kMarkerCount));
+    ASSERT_TRUE(roles.Value().HasMotion());
+    EXPECT_TRUE(gsl_matrix_equal(all.Value().table->data, roles.Value().table->data));
+    const CMotionData& a = *all.Value().motion;
+    const CMotionData& r = *roles.Value().motion;
+    ASSERT_EQ(a.rotations.size(), r.rotations.size());
+    EXPECT_EQ(std::memcmp(a.rotations.data(), r.rotations.data(),
+                          a.rotations.size() * sizeof(Quaternion)),
+              0);
 }
 
 TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {
