@@ -122,11 +122,19 @@ std::size_t TakeMarkerDataBytes() {
     return kFrames * markers * (sizeof(Sample3f) + sizeof(std::uint8_t));
 }
 
-// One case, in this process: loads and solves the file (for a take text with its roles only, as
-// kinovo-solve does when no output shows the other markers), then prints one line of figures.
-int RunCase(const std::string& path, bool rolesOnly) {
+// How a case reads a take text: every marker in one marker data (as kinovo-solve does for
+// --markers), the roles apart from the others and kept in the table alone (as the viewer does), or
+// only the roles (as kinovo-render does, and kinovo-solve when no output shows the others).
+constexpr std::pair<const char*, TakeTextMarkers> kReadings[] = {
+    {"all", TakeTextMarkers::all},
+    {"apart", TakeTextMarkers::rolesApart},
+    {"roles", TakeTextMarkers::roles}};
+
+// One case, in this process: loads and solves the file, reading a take text as `reading` says,
+// then prints one line of figures.
+int RunCase(const std::string& path, TakeTextMarkers reading) {
     TakeLoadOptions options;
-    options.capture.takeTextRolesOnly = rolesOnly;
+    options.capture.takeTextMarkers = reading;
     const auto start = std::chrono::steady_clock::now();
     const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path), options);
     const double seconds =
@@ -139,7 +147,7 @@ int RunCase(const std::string& path, bool rolesOnly) {
     }
     const LoadedTake& take = loaded.Value();
     std::size_t markers = MarkerDataBytes(*take.markers);
-    if (take.kinovoMarkers != take.markers) {
+    if (take.kinovoMarkers && take.kinovoMarkers != take.markers) {
         markers += MarkerDataBytes(*take.kinovoMarkers);
     }
     const std::size_t table = take.table->FrameCount() * kMarkerColumns * sizeof(double);
@@ -147,7 +155,8 @@ int RunCase(const std::string& path, bool rolesOnly) {
     const std::size_t motionBytes = motion.rootPositions.size() * sizeof(Vector3) +
                                     motion.rotations.size() * sizeof(Quaternion) +
                                     motion.solved.size();
-    const std::size_t takeMarkers = rolesOnly ? TakeMarkerDataBytes() : markers;
+    const bool everyMarker = reading == TakeTextMarkers::all || take.summary.mapping != "kinovo";
+    const std::size_t takeMarkers = everyMarker ? markers : TakeMarkerDataBytes();
     std::printf("%zu %zu %zu %zu %zu %.2f %zu\n", static_cast<std::size_t>(fs::file_size(path)),
                 markers, table, motionBytes, peak, seconds, takeMarkers);
     return 0;
@@ -161,7 +170,7 @@ struct CaseFigures {
 };
 
 // Runs one case in a child process and reads its figures; false when it failed.
-bool RunChild(const fs::path& path, bool rolesOnly, CaseFigures& figures) {
+bool RunChild(const fs::path& path, const char* reading, CaseFigures& figures) {
     const char* self = "/proc/self/exe";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -172,9 +181,8 @@ bool RunChild(const fs::path& path, bool rolesOnly, CaseFigures& figures) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string file = path.string();
-    char* const argv[] = {const_cast<char*>(self),
-                          const_cast<char*>(rolesOnly ? "--roles-case" : "--case"),
-                          const_cast<char*>(file.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>(self), const_cast<char*>("--case"),
+                          const_cast<char*>(file.c_str()), const_cast<char*>(reading), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -197,10 +205,10 @@ bool RunChild(const fs::path& path, bool rolesOnly, CaseFigures& figures) {
 
 // One file loaded and solved in a process of its own; the time is the load's, the counters in MB
 // (10^6 bytes), held = marker data + table + motion, and peak_per_held the ratio of the peak to it.
-void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path, bool rolesOnly) {
+void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path, const char* reading) {
     for (auto _ : state) {
         CaseFigures figures;
-        if (!RunChild(path, rolesOnly, figures)) {
+        if (!RunChild(path, reading, figures)) {
             state.SkipWithError("the case failed");
             return;
         }
@@ -229,11 +237,13 @@ fs::path FilesFolder(int argc, char** argv) {
 }
 
 int Main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--case") == 0) {
-        return RunCase(argv[2], false);
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--roles-case") == 0) {
-        return RunCase(argv[2], true);
+    if (argc == 4 && std::strcmp(argv[1], "--case") == 0) {
+        for (const auto& [name, reading] : kReadings) {
+            if (std::strcmp(argv[3], name) == 0) {
+                return RunCase(argv[2], reading);
+            }
+        }
+        return 2;
     }
     benchmark::Initialize(&argc, argv);
     const fs::path dir = FilesFolder(argc, argv);
@@ -252,13 +262,13 @@ int Main(int argc, char** argv) {
     struct Case {
         const char* name;
         fs::path path;
-        bool rolesOnly;
+        const char* reading;
     };
-    for (const auto& [name, path, rolesOnly] :
-         {Case{"TakeText", text, false}, Case{"TakeTextRolesOnly", text, true},
-          Case{"C3D", c3d, false}}) {
+    for (const auto& [name, path, reading] :
+         {Case{"TakeText", text, "all"}, Case{"TakeTextRolesApart", text, "apart"},
+          Case{"TakeTextRolesOnly", text, "roles"}, Case{"C3D", c3d, "all"}}) {
         benchmark::RegisterBenchmark((std::string("BM_LoadHourLongTake/") + name).c_str(),
-                                     BM_LoadHourLongTake, path, rolesOnly)
+                                     BM_LoadHourLongTake, path, reading)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);

@@ -162,7 +162,11 @@ int RenderPictures(const RenderOptions& options, LoadedTake& take) {
 }
 
 int RenderTake(const RenderOptions& options) {
-    Result<LoadedTake> loaded = LoadTake(options.take);
+    // A take text's markers beyond the roles are not drawn (as in the viewer unless asked for), so
+    // they are not kept: an hour-long take then needs about half the memory for its samples.
+    TakeLoadOptions load;
+    load.capture.takeTextMarkers = TakeTextMarkers::roles;
+    Result<LoadedTake> loaded = LoadTake(options.take, load);
     if (!loaded) {
         if (!loaded.Message().empty()) {
             std::fprintf(stderr, "%s\n", loaded.Message().c_str());

@@ -23,6 +23,7 @@ namespace {
 struct ReadMarkers {
     MarkerData data;
     bool takeText = false;
+    MarkerData takeTextOthers;  // read apart from a take text's roles (TakeTextMarkers::rolesApart)
 };
 
 // The share of a load's time its reading takes; the rest is solving.
@@ -36,15 +37,13 @@ Result<ReadMarkers> ReadSource(const TakeSource& source, const CaptureReadOption
         return progress(fraction);
     };
     if (source.takeId) {
-        const TakeTextMarkers markers =
-            options.takeTextRolesOnly ? TakeTextMarkers::roles : TakeTextMarkers::all;
-        TakeTextReading reading = ReadTake(source, markers, told, options.threads);
+        TakeTextReading reading = ReadTake(source, options.takeTextMarkers, told, options.threads);
         if (!reading.result) {
             // A built-in take misses no marker; that failure stays silent.
             const bool silent = reading.result.status == TakeLoadStatus::missingMarker;
             return Status::Failure(silent ? std::string() : reading.result.Message());
         }
-        return ReadMarkers{std::move(reading.data), true};
+        return ReadMarkers{std::move(reading.data), true, std::move(reading.others)};
     }
     Result<FileBytes> file = FileBytes::Read(source.path);
     if (!file) {
@@ -57,7 +56,8 @@ Result<ReadMarkers> ReadSource(const TakeSource& source, const CaptureReadOption
     if (!reading.data) {
         return reading.data.GetStatus();
     }
-    return ReadMarkers{std::move(reading.data).Value(), reading.kind == MarkerFileKind::takeText};
+    return ReadMarkers{std::move(reading.data).Value(), reading.kind == MarkerFileKind::takeText,
+                       std::move(reading.takeTextOthers)};
 }
 
 // The mapping the options ask for: a built-in by name, else a mapping file; or, when none is
@@ -134,9 +134,11 @@ const IReconstructionMethod& ChooseMethod(const TakeLoadOptions& options, bool j
 }
 
 // The classic method solves the take when it has every role and a frame to solve; otherwise it
-// stays markers only.
+// stays markers only. With rolesInTableOnly, the roles' marker data is let go once the table
+// holds them, before the motion is made: the take holds them once, not twice.
 void ReconstructClassic(const IReconstructionMethod& method, const TakeLoadOptions& options,
-                        std::function<bool(double)> progress, LoadedTake& take) {
+                        bool rolesInTableOnly, std::function<bool(double)> progress,
+                        LoadedTake& take) {
     if (!take.summary.missingRoles.empty()) {
         return;
     }
@@ -153,6 +155,10 @@ void ReconstructClassic(const IReconstructionMethod& method, const TakeLoadOptio
     std::vector<std::uint8_t> solvable;
     if (found.count < found.solvable.size()) {
         solvable.assign(found.solvable.begin(), found.solvable.end());
+    }
+    if (rolesInTableOnly) {
+        take.kinovoMarkers.reset();
+        take.roleMarkers.clear();
     }
     ReconstructionInput input{*table,          take.kinovoMarkers.get(), solvable,
                               options.threads, std::move(progress),      options.settings};
@@ -191,7 +197,7 @@ void ReconstructRefined(const TakeLoadOptions& options, std::function<bool(doubl
     }
 }
 
-void Reconstruct(const TakeLoadOptions& options, bool jointsOnSkin,
+void Reconstruct(const TakeLoadOptions& options, bool jointsOnSkin, bool rolesInTableOnly,
                  std::function<bool(double)> progress, LoadedTake& take) {
     take.figure = std::make_unique<CFigure>();
     take.motion = std::make_unique<CMotionData>();
@@ -199,7 +205,7 @@ void Reconstruct(const TakeLoadOptions& options, bool jointsOnSkin,
     if (&method == &RefinedMethod()) {
         ReconstructRefined(options, std::move(progress), take);
     } else {
-        ReconstructClassic(method, options, std::move(progress), take);
+        ReconstructClassic(method, options, rolesInTableOnly, std::move(progress), take);
     }
 }
 
@@ -209,6 +215,11 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     CLoadProgress progress(options.progress, options.stop);
     CaptureReadOptions capture = options.capture;
     capture.threads = options.threads;
+    // The refined method reads every marker of a take text under one marker data.
+    if (capture.takeTextMarkers == TakeTextMarkers::rolesApart &&
+        options.method == &RefinedMethod()) {
+        capture.takeTextMarkers = TakeTextMarkers::all;
+    }
     Result<ReadMarkers> read = ReadSource(source, capture, progress.Stage(0.0, kReadingShare));
     if (progress.Cancelled()) {
         return Status::Failure(std::string(kCancelledLoadMessage));
@@ -223,14 +234,21 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     take.summary.frameRate = data.FrameRate();
     take.summary.frames = data.FrameCount();
     take.summary.markers = data.MarkerCount();
+    bool rolesInTableOnly = false;
     if (read.Value().takeText) {
         // A take text names its markers as Kinovo does: nothing to map, and no gap to fill.
         auto markers = std::make_shared<const MarkerData>(std::move(data));
         take.summary.mapping = "kinovo";
         take.roleMarkers = RolesIn(*markers);
-        take.otherMarkers = MarkersBesideTheRoles(*markers, nullptr);
-        take.markers = markers;
         take.kinovoMarkers = markers;
+        take.markers = markers;
+        if (capture.takeTextMarkers == TakeTextMarkers::rolesApart) {
+            MarkerData& others = read.Value().takeTextOthers;
+            take.summary.markers += others.MarkerCount();
+            take.markers = std::make_shared<const MarkerData>(std::move(others));
+            rolesInTableOnly = true;
+        }
+        take.otherMarkers = MarkersBesideTheRoles(*take.markers, nullptr);
     } else {
         // Gaps are filled in the file's own markers, so a combination of several of them is
         // whole wherever each one's short gaps are.
@@ -256,7 +274,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     if (!progress.Tell(kReadingShare)) {
         return Status::Failure(std::string(kCancelledLoadMessage));
     }
-    Reconstruct(options, jointsOnSkin, progress.Stage(kReadingShare, 1.0), take);
+    Reconstruct(options, jointsOnSkin, rolesInTableOnly, progress.Stage(kReadingShare, 1.0), take);
     if (!progress.Tell(1.0)) {
         return Status::Failure(std::string(kCancelledLoadMessage));
     }

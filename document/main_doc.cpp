@@ -8,7 +8,11 @@
 
 namespace kinovo {
 
-CMainDoc::CMainDoc() = default;
+CMainDoc::CMainDoc() {
+    // The scene draws a take text's roles from the marker table, so the roles' marker data goes
+    // once the table is built: an hour-long take keeps its roles once, not twice.
+    m_loadOptions.capture.takeTextMarkers = TakeTextMarkers::rolesApart;
+}
 CMainDoc::~CMainDoc() = default;
 
 template <typename Call>

@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <cstdio>
+#include <string>
 
 #include "core/geometry.h"
+#include "core/marker_table.h"
 #include "document/main_doc.h"
 #include "render/scene/scene_files.h"
 #include "render/scene/scene_renderer.h"
@@ -196,6 +198,23 @@ void CSceneView::PaintMarkerLabels(QPainter& painter) const {
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
+    const auto label = [&](const Vector3& p, const std::string& name) {
+        const Vector4 clip = Vec4Transform({p.x, p.y, p.z, 1.0f}, toClip);
+        if (clip.w <= 0.0f) {
+            return;  // behind the eye
+        }
+        const double x = (clip.x / clip.w + 1.0) * 0.5 * image.width() * sx;
+        const double y = (1.0 - clip.y / clip.w) * 0.5 * image.height() * sy;
+        painter.drawText(QPointF(x + 6, y - 4), QString::fromStdString(name));
+    };
+    // Roles without marker data of their own (a take text's) are drawn from the table.
+    if (scene.roles.data == nullptr && scene.markers != nullptr &&
+        scene.frame < scene.markers->FrameCount()) {
+        for (int k = 0; k < kMarkerCount; ++k) {
+            const auto role = static_cast<MarkerId>(k);
+            label(MarkerPoint(*scene.markers, role, scene.frame), std::string(MarkerName(role)));
+        }
+    }
     for (const MarkerSet& set : {scene.roles, scene.others}) {
         if (set.data == nullptr || scene.frame >= set.data->FrameCount()) {
             continue;
@@ -204,16 +223,10 @@ void CSceneView::PaintMarkerLabels(QPainter& painter) const {
             if (!set.data->IsValid(scene.frame, k)) {
                 continue;
             }
+            // In single precision, as the markers are drawn.
             const Point3d p = set.data->Point(scene.frame, k);
-            const Vector4 clip = Vec4Transform(
-                {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), 1.0f},
-                toClip);
-            if (clip.w <= 0.0f) {
-                continue;  // behind the eye
-            }
-            const double x = (clip.x / clip.w + 1.0) * 0.5 * image.width() * sx;
-            const double y = (1.0 - clip.y / clip.w) * 0.5 * image.height() * sy;
-            painter.drawText(QPointF(x + 6, y - 4), QString::fromStdString(set.data->Name(k)));
+            label({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)},
+                  set.data->Name(k));
         }
     }
 }

@@ -9,6 +9,13 @@
 
 namespace kinovo {
 
+// Which markers the reading of a take text keeps: the 32 roles the reconstruction reads (for a
+// program that neither shows nor writes the others: an hour-long take's samples then take about
+// half the memory, and the reading is quicker); every marker the header lists, the roles first;
+// or every marker with the roles apart from the others, for a program that keeps the roles only
+// in the marker table once it is built.
+enum class TakeTextMarkers { roles, all, rolesApart };
+
 // Frame rates above this are damage, not a capture system.
 constexpr double kMaximumFrameRate = 1.0e6;
 
@@ -18,10 +25,8 @@ struct CaptureReadOptions {
     std::optional<UpAxis> upAxis;
     // The threads a reader may read parts of the file on (0: one per core).
     unsigned threads = 0;
-    // For a take text, only the 32 roles the reconstruction reads, not the take's other markers:
-    // for a program that neither shows nor writes those. An hour-long take's samples then take
-    // about half the memory, and the reading is quicker.
-    bool takeTextRolesOnly = false;
+    // Which of a take text's markers are kept, and how (see TakeTextMarkers).
+    TakeTextMarkers takeTextMarkers = TakeTextMarkers::all;
 };
 
 }  // namespace kinovo

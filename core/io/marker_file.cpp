@@ -37,12 +37,12 @@ MarkerFileReading ReadMarkerFile(std::span<const std::byte> bytes,
             reading.data = ReadTrc(AsText(bytes), options, progress);
             break;
         case MarkerFileKind::takeText: {
-            const TakeTextMarkers markers =
-                options.takeTextRolesOnly ? TakeTextMarkers::roles : TakeTextMarkers::all;
-            TakeTextReading take = ReadTakeText(AsText(bytes), markers, progress, options.threads);
+            TakeTextReading take =
+                ReadTakeText(AsText(bytes), options.takeTextMarkers, progress, options.threads);
             reading.takeText = take.result;
             if (take.result) {
                 reading.data = std::move(take.data);
+                reading.takeTextOthers = std::move(take.others);
             } else {
                 reading.data = Status::Failure(take.result.Message());
             }

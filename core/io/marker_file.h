@@ -23,6 +23,8 @@ struct MarkerFileReading {
     MarkerFileKind kind = MarkerFileKind::takeText;
     TakeLoadResult takeText;
     Result<MarkerData> data = Status::Failure("Nothing has been read.");
+    // A take text read with its roles apart (TakeTextMarkers::rolesApart): the other markers.
+    MarkerData takeTextOthers;
 };
 
 // Reads bytes as the kind their content shows. A take text must give every marker role (a missing

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "core/figure_builder.h"
 #include "core/io/take_texts.h"
@@ -54,8 +55,9 @@ TEST(LoadTake, ATakeTextGivesTheTableAndMotionTheMarkerTableAlwaysGave) {
     EXPECT_EQ(missing.Message(), "Take 9302 is not available.");
 }
 
-// A program that shows no marker beyond the roles reads only those, and solves the same motion.
-TEST(LoadTake, ATakeTextReadForItsRolesOnlySolvesTheSame) {
+// A program that shows no marker beyond the roles reads only those; one that draws the roles from
+// the table keeps them there alone, the other markers apart. Both solve the same motion.
+TEST(LoadTake, ATakeTextsRolesReadAloneOrApartSolveTheSame) {
     std::vector<std::string> names;
     for (int k = 0; k < kMarkerCount; ++k) {
         names.emplace_back(MarkerName(static_cast<MarkerId>(k)));
@@ -71,23 +73,47 @@ TEST(LoadTake, ATakeTextReadForItsRolesOnlySolvesTheSame) {
     }
     const std::string text = builder.Text();  // registered by view: it must outlive the loads
     RegisterTakeText(9303, text);
-    TakeLoadOptions rolesOnly;
-    rolesOnly.capture.takeTextRolesOnly = true;
-    const Result<LoadedTake> all = LoadTake(TakeSource::BuiltIn(9303));
-    const Result<LoadedTake> roles = LoadTake(TakeSource::BuiltIn(9303), rolesOnly);
+    const auto load = [](TakeTextMarkers markers) {
+        TakeLoadOptions options;
+        options.capture.takeTextMarkers = markers;
+        return LoadTake(TakeSource::BuiltIn(9303), options);
+    };
+    const Result<LoadedTake> all = load(TakeTextMarkers::all);
+    const Result<LoadedTake> roles = load(TakeTextMarkers::roles);
+    const Result<LoadedTake> apart = load(TakeTextMarkers::rolesApart);
     UnregisterTakeText(9303);
     ASSERT_TRUE(all) << all.Message();
     ASSERT_TRUE(roles) << roles.Message();
+    ASSERT_TRUE(apart) << apart.Message();
     EXPECT_EQ(all.Value().markers->MarkerCount(), names.size());
     EXPECT_EQ(roles.Value().markers->MarkerCount(), static_cast<std::size_t>(kMarkerCount));
-    ASSERT_TRUE(roles.Value().HasMotion());
-    EXPECT_TRUE(gsl_matrix_equal(all.Value().table->data, roles.Value().table->data));
-    const CMotionData& a = *all.Value().motion;
-    const CMotionData& r = *roles.Value().motion;
-    ASSERT_EQ(a.rotations.size(), r.rotations.size());
-    EXPECT_EQ(std::memcmp(a.rotations.data(), r.rotations.data(),
-                          a.rotations.size() * sizeof(Quaternion)),
-              0);
+
+    // Apart: the two other markers as the take's markers, the roles in the table alone.
+    const LoadedTake& a = apart.Value();
+    EXPECT_EQ(a.summary.markers, names.size());
+    EXPECT_EQ(a.kinovoMarkers, nullptr);
+    EXPECT_TRUE(a.roleMarkers.empty());
+    ASSERT_EQ(a.markers->Names(), (std::vector<std::string>{"extra_a", "extra_b"}));
+    EXPECT_EQ(a.otherMarkers, (std::vector<std::size_t>{0, 1}));
+    const MarkerData& every = *all.Value().markers;
+    for (std::size_t f = 0; f < every.FrameCount(); ++f) {
+        for (std::size_t m = 0; m < 2; ++m) {
+            const Point3d p = a.markers->Point(f, m);
+            const Point3d q = every.Point(f, kMarkerCount + m);
+            EXPECT_EQ(std::tie(p.x, p.y, p.z), std::tie(q.x, q.y, q.z));
+        }
+    }
+
+    const CMotionData& expected = *all.Value().motion;
+    for (const Result<LoadedTake>* take : {&roles, &apart}) {
+        ASSERT_TRUE(take->Value().HasMotion());
+        EXPECT_TRUE(gsl_matrix_equal(all.Value().table->data, take->Value().table->data));
+        const CMotionData& motion = *take->Value().motion;
+        ASSERT_EQ(motion.rotations.size(), expected.rotations.size());
+        EXPECT_EQ(std::memcmp(motion.rotations.data(), expected.rotations.data(),
+                              motion.rotations.size() * sizeof(Quaternion)),
+                  0);
+    }
 }
 
 TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {

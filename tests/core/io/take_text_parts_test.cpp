@@ -140,21 +140,32 @@ OddTake MakeOddTake(std::uint64_t seed) {
     return take;
 }
 
+// The markers of `part` are those of `all` from `first` on, by name, sample bits and flags.
+void ExpectMarkersOf(const MarkerData& all, std::size_t first, const MarkerData& part) {
+    ASSERT_EQ(part.FrameCount(), all.FrameCount());
+    ASSERT_LE(first + part.MarkerCount(), all.MarkerCount());
+    for (std::size_t m = 0; m < part.MarkerCount(); ++m) {
+        ASSERT_EQ(part.Name(m), all.Name(first + m));
+    }
+    for (std::size_t f = 0; f < all.FrameCount(); ++f) {
+        const std::size_t bytes = part.MarkerCount() * sizeof(Sample3f);
+        ASSERT_EQ(std::memcmp(part.FrameSamples(f), all.FrameSamples(f) + first, bytes), 0)
+            << "frame " << f;
+        for (std::size_t m = 0; m < part.MarkerCount(); ++m) {
+            ASSERT_EQ(part.IsValid(f, m), all.IsValid(f, first + m))
+                << "frame " << f << " marker " << m;
+        }
+    }
+}
+
 void ExpectSameReading(const TakeTextReading& expected, const TakeTextReading& actual) {
     EXPECT_EQ(actual.result.status, expected.result.status);
     EXPECT_EQ(actual.result.row, expected.result.row);
     EXPECT_EQ(actual.result.Message(), expected.result.Message());
-    const MarkerData& a = actual.data;
-    const MarkerData& e = expected.data;
-    ASSERT_EQ(a.FrameCount(), e.FrameCount());
-    ASSERT_EQ(a.Names(), e.Names());
-    for (std::size_t f = 0; f < e.FrameCount(); ++f) {
-        const std::size_t bytes = e.Names().size() * sizeof(Sample3f);
-        ASSERT_EQ(std::memcmp(a.FrameSamples(f), e.FrameSamples(f), bytes), 0) << "frame " << f;
-        for (std::size_t m = 0; m < e.Names().size(); ++m) {
-            ASSERT_EQ(a.IsValid(f, m), e.IsValid(f, m)) << "frame " << f << " marker " << m;
-        }
-    }
+    ASSERT_EQ(actual.data.MarkerCount(), expected.data.MarkerCount());
+    ExpectMarkersOf(expected.data, 0, actual.data);
+    ASSERT_EQ(actual.others.MarkerCount(), expected.others.MarkerCount());
+    ExpectMarkersOf(expected.others, 0, actual.others);
 }
 
 TEST(TakeTextParts, OddRecordsReadOnSeveralThreadsAsOnOne) {
@@ -162,7 +173,8 @@ TEST(TakeTextParts, OddRecordsReadOnSeveralThreadsAsOnOne) {
         SCOPED_TRACE(seed);
         const std::string text = MakeOddTake(seed).Text();
         ASSERT_GT(text.size(), std::size_t{2} << 20);
-        for (const TakeTextMarkers markers : {TakeTextMarkers::roles, TakeTextMarkers::all}) {
+        for (const TakeTextMarkers markers :
+             {TakeTextMarkers::roles, TakeTextMarkers::all, TakeTextMarkers::rolesApart}) {
             const TakeTextReading one = ReadTakeText(text, markers, {}, 1);
             ASSERT_TRUE(one.result) << one.result.Message();
             // A "\n\n" separator, or one standing as a first value, stops no record here.
@@ -172,6 +184,14 @@ TEST(TakeTextParts, OddRecordsReadOnSeveralThreadsAsOnOne) {
                 ExpectSameReading(one, ReadTakeText(text, markers, {}, threads));
             }
         }
+        // With the roles apart, the same markers as one marker data of every marker holds.
+        const TakeTextReading all = ReadTakeText(text, TakeTextMarkers::all, {}, 1);
+        const TakeTextReading apart = ReadTakeText(text, TakeTextMarkers::rolesApart, {}, 3);
+        EXPECT_EQ(apart.data.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
+        EXPECT_GT(apart.others.MarkerCount(), 0u);
+        EXPECT_EQ(apart.data.MarkerCount() + apart.others.MarkerCount(), all.data.MarkerCount());
+        ExpectMarkersOf(all.data, 0, apart.data);
+        ExpectMarkersOf(all.data, apart.data.MarkerCount(), apart.others);
     }
 }
 
