@@ -70,12 +70,13 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
                         TakeLoadOptions load) {
     InputOutcome outcome;
     outcome.input = options.inputs[index];
-    // A take text's markers beyond the roles are kept only when an output shows them (--markers)
-    // or the method reads them; --info counts them, for which reading them apart from the roles is
-    // enough. An hour-long take then needs 120 to 150 MB less.
-    if (!options.markers.wanted && load.method != &RefinedMethod()) {
-        load.capture.takeTextMarkers =
-            options.printInfo ? TakeTextMarkers::rolesApart : TakeTextMarkers::roles;
+    // A take text's markers beyond the roles are read only when an output shows them; then apart
+    // from the roles, which stay in the marker table alone (the refined method reads them all in
+    // one marker data). An hour-long take then needs 120 to 150 MB less.
+    if (load.method != &RefinedMethod()) {
+        load.capture.takeTextMarkers = options.markers.wanted || options.printInfo
+                                           ? TakeTextMarkers::rolesApart
+                                           : TakeTextMarkers::roles;
     }
     Result<LoadedTake> loaded = LoadTake(options.takes[index], load);
     if (!loaded) {
@@ -93,9 +94,16 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     };
     if (options.markers.wanted) {
         const FrameRange r = range(take.markers->FrameCount());
-        if (Status written =
-                WriteFileAtomically(paths.markers, FormatMarkersCsv(*take.markers, r.first, r.end));
-            !written) {
+        // A take text's roles read apart from its other markers are in the table alone.
+        const bool rolesApart = take.markers->MarkerCount() != take.summary.markers;
+        if (rolesApart && (!take.table || take.kinovoMarkers)) {
+            outcome.status = Status::Failure("The take's markers could not be kept for --markers.");
+            return outcome;
+        }
+        const std::string csv = rolesApart
+                                    ? FormatMarkersCsv(*take.table, *take.markers, r.first, r.end)
+                                    : FormatMarkersCsv(*take.markers, r.first, r.end);
+        if (Status written = WriteFileAtomically(paths.markers, csv); !written) {
             outcome.status = written;
             return outcome;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace kinovo {
 
@@ -57,20 +58,54 @@ std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, std::uin
     return csv;
 }
 
-std::string FormatMarkersCsv(const MarkerData& markers, std::uint32_t first, std::uint32_t end) {
-    std::string csv = "frame,marker,x,y,z\n";
+namespace {
+
+std::vector<std::string> CsvNames(const MarkerData& markers) {
     std::vector<std::string> names;
     for (const std::string& name : markers.Names()) {
         names.push_back(CsvField(name));
     }
-    const std::uint32_t frames =
+    return names;
+}
+
+// The rows of every marker of markers at frame f, in single precision, as the markers are drawn.
+void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerData& markers,
+                      const std::vector<std::string>& names) {
+    for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
+        const Point3d p = markers.Point(f, k);
+        const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
+                              static_cast<float>(p.z)};
+        AppendRow(csv, f, -1.0, names[k], markers.IsValid(f, k) ? xyz : nullptr);
+    }
+}
+
+}  // namespace
+
+std::string FormatMarkersCsv(const MarkerData& markers, std::uint32_t first, std::uint32_t end) {
+    std::string csv = "frame,marker,x,y,z\n";
+    const std::vector<std::string> names = CsvNames(markers);
+    const auto frames =
         static_cast<std::uint32_t>(std::min<std::size_t>(end, markers.FrameCount()));
     for (std::uint32_t f = first; f < frames; ++f) {
-        for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
-            const Point3d p = markers.Point(f, k);
-            const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
-                                  static_cast<float>(p.z)};
-            AppendRow(csv, f, -1.0, names[k], markers.IsValid(f, k) ? xyz : nullptr);
+        AppendMarkerRows(csv, f, markers, names);
+    }
+    return csv;
+}
+
+std::string FormatMarkersCsv(const CMatrix& roles, const MarkerData& others, std::uint32_t first,
+                             std::uint32_t end) {
+    std::string csv = "frame,marker,x,y,z\n";
+    const std::vector<std::string> names = CsvNames(others);
+    const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(end, roles.FrameCount()));
+    for (std::uint32_t f = first; f < frames; ++f) {
+        for (int k = 0; k < kMarkerCount; ++k) {
+            const auto role = static_cast<MarkerId>(k);
+            const Vector3 p = MarkerPoint(roles, role, f);
+            const float xyz[3] = {p.x, p.y, p.z};
+            AppendRow(csv, f, -1.0, std::string(MarkerName(role)), xyz);
+        }
+        if (f < others.FrameCount()) {
+            AppendMarkerRows(csv, f, others, names);
         }
     }
     return csv;

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "core/figure_builder.h"
+#include "core/io/position_csv.h"
 #include "core/io/take_texts.h"
 #include "core/reconstruction.h"
 #include "tests/support/c3d_writer.h"
@@ -103,6 +104,10 @@ TEST(LoadTake, ATakeTextsRolesReadAloneOrApartSolveTheSame) {
             EXPECT_EQ(std::tie(p.x, p.y, p.z), std::tie(q.x, q.y, q.z));
         }
     }
+
+    // Every marker written from the table and the others is every marker written from one data.
+    EXPECT_EQ(FormatMarkersCsv(*a.table, *a.markers, 0, 100), FormatMarkersCsv(every, 0, 100));
+    EXPECT_EQ(FormatMarkersCsv(*a.table, *a.markers, 7, 9), FormatMarkersCsv(every, 7, 9));
 
     const CMotionData& expected = *all.Value().motion;
     for (const Result<LoadedTake>* take : {&roles, &apart}) {
