@@ -47,12 +47,12 @@ const std::vector<std::byte>& LargeFile() {
 
 void ReadC3d(benchmark::State& state, const std::vector<std::byte>& bytes) {
     for (auto _ : state) {
-        kinovo::Result<kinovo::MarkerData> result = kinovo::ReadC3d(bytes);
+        kinovo::Result<kinovo::Capture> result = kinovo::ReadC3d(bytes);
         if (!result) {
             state.SkipWithError(result.Message().c_str());
             return;
         }
-        benchmark::DoNotOptimize(result.Value().FrameSamples(0));
+        benchmark::DoNotOptimize(result.Value().points.FrameSamples(0));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

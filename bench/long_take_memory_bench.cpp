@@ -2,9 +2,10 @@
 // markers of the shipped takes, as a take text (about 430 MB) and as a floating-point C3D file,
 // each loaded and solved as the programs do it (LoadTake: read, map, fill gaps, reconstruct). The
 // peak resident memory of each is measured in a process of its own, so no case inherits another's
-// peak, and set beside what the take must hold in the end: its marker data (the samples and their
-// flags of every marker data it keeps, and the 96-column marker table) and its motion (root
-// positions and rotations).
+// peak, and set beside what the take must hold in the end: its capture's points (the samples and
+// their flags of every marker, read once) and its motion (root positions and rotations). The
+// classic method reads the 32 roles from marker tables of a block of frames each, which it makes
+// and lets go as it solves; no table of the whole take is held.
 //
 //   long_take_memory_bench [DIR] [--benchmark_repetitions=3]
 //
@@ -114,29 +115,11 @@ std::size_t MarkerDataBytes(const MarkerData& data) {
     return data.FrameCount() * data.MarkerCount() * (sizeof(Sample3f) + sizeof(std::uint8_t));
 }
 
-// The marker data of every marker of the made take, whether or not a load keeps them all.
-std::size_t TakeMarkerDataBytes() {
-    RegisterShippedTakes();
-    const std::size_t markers =
-        ReadTakeText(*FindTakeText(kSourceTake), TakeTextMarkers::all).data.MarkerCount();
-    return kFrames * markers * (sizeof(Sample3f) + sizeof(std::uint8_t));
-}
-
-// How a case reads a take text: every marker in one marker data (as kinovo-solve does for
-// --markers), the roles apart from the others and kept in the table alone (as the viewer does), or
-// only the roles (as kinovo-render does, and kinovo-solve when no output shows the others).
-constexpr std::pair<const char*, TakeTextMarkers> kReadings[] = {
-    {"all", TakeTextMarkers::all},
-    {"apart", TakeTextMarkers::rolesApart},
-    {"roles", TakeTextMarkers::roles}};
-
-// One case, in this process: loads and solves the file, reading a take text as `reading` says,
-// then prints one line of figures.
-int RunCase(const std::string& path, TakeTextMarkers reading) {
-    TakeLoadOptions options;
-    options.capture.takeTextMarkers = reading;
+// One case, in this process: loads and solves the file as every program does, then prints one
+// line of figures.
+int RunCase(const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
-    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path), options);
+    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::size_t peak = PeakResidentBytes();
@@ -146,31 +129,23 @@ int RunCase(const std::string& path, TakeTextMarkers reading) {
         return 1;
     }
     const LoadedTake& take = loaded.Value();
-    std::size_t markers = MarkerDataBytes(*take.markers);
-    if (take.kinovoMarkers && take.kinovoMarkers != take.markers) {
-        markers += MarkerDataBytes(*take.kinovoMarkers);
-    }
-    const std::size_t table = take.table->FrameCount() * kMarkerColumns * sizeof(double);
-    const CMotionData& motion = *take.motion;
+    const std::size_t markers = MarkerDataBytes(take.capture->points);
+    const CMotionData& motion = *take.solution.motion;
     const std::size_t motionBytes = motion.rootPositions.size() * sizeof(Vector3) +
-                                    motion.rotations.size() * sizeof(Quaternion) +
-                                    motion.solved.size();
-    const bool everyMarker = reading == TakeTextMarkers::all || take.summary.mapping != "kinovo";
-    const std::size_t takeMarkers = everyMarker ? markers : TakeMarkerDataBytes();
-    std::printf("%zu %zu %zu %zu %zu %.2f %zu\n", static_cast<std::size_t>(fs::file_size(path)),
-                markers, table, motionBytes, peak, seconds, takeMarkers);
+                                    motion.rotations.size() * sizeof(Quaternion);
+    std::printf("%zu %zu %zu %zu %.2f\n", static_cast<std::size_t>(fs::file_size(path)), markers,
+                motionBytes, peak, seconds);
     return 0;
 }
 
 // What one case's process printed.
 struct CaseFigures {
-    std::size_t fileBytes = 0, markers = 0, table = 0, motion = 0, peak = 0;
+    std::size_t fileBytes = 0, markers = 0, motion = 0, peak = 0;
     double seconds = 0.0;
-    std::size_t takeMarkers = 0;  // every marker of the take, kept or not
 };
 
 // Runs one case in a child process and reads its figures; false when it failed.
-bool RunChild(const fs::path& path, const char* reading, CaseFigures& figures) {
+bool RunChild(const fs::path& path, CaseFigures& figures) {
     const char* self = "/proc/self/exe";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -182,7 +157,7 @@ bool RunChild(const fs::path& path, const char* reading, CaseFigures& figures) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string file = path.string();
     char* const argv[] = {const_cast<char*>(self), const_cast<char*>("--case"),
-                          const_cast<char*>(file.c_str()), const_cast<char*>(reading), nullptr};
+                          const_cast<char*>(file.c_str()), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -198,36 +173,30 @@ bool RunChild(const fs::path& path, const char* reading, CaseFigures& figures) {
         WEXITSTATUS(status) != 0) {
         return false;
     }
-    return std::sscanf(output.c_str(), "%zu %zu %zu %zu %zu %lf %zu", &figures.fileBytes,
-                       &figures.markers, &figures.table, &figures.motion, &figures.peak,
-                       &figures.seconds, &figures.takeMarkers) == 7;
+    return std::sscanf(output.c_str(), "%zu %zu %zu %zu %lf", &figures.fileBytes, &figures.markers,
+                       &figures.motion, &figures.peak, &figures.seconds) == 5;
 }
 
 // One file loaded and solved in a process of its own; the time is the load's, the counters in MB
-// (10^6 bytes), held = marker data + table + motion, and peak_per_held the ratio of the peak to it.
-void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path, const char* reading) {
+// (10^6 bytes), held = the capture's points + motion, and peak_per_held the ratio of the peak to
+// it.
+void BM_LoadHourLongTake(benchmark::State& state, const fs::path& path) {
     for (auto _ : state) {
         CaseFigures figures;
-        if (!RunChild(path, reading, figures)) {
+        if (!RunChild(path, figures)) {
             state.SkipWithError("the case failed");
             return;
         }
         state.SetIterationTime(figures.seconds);
         const auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / 1e6; };
-        const std::size_t held = figures.markers + figures.table + figures.motion;
+        const std::size_t held = figures.markers + figures.motion;
         state.counters["file_MB"] = mb(figures.fileBytes);
         state.counters["markers_MB"] = mb(figures.markers);
-        state.counters["table_MB"] = mb(figures.table);
         state.counters["motion_MB"] = mb(figures.motion);
         state.counters["held_MB"] = mb(held);
         state.counters["peak_MB"] = mb(figures.peak);
         state.counters["peak_per_held"] =
             static_cast<double>(figures.peak) / static_cast<double>(held);
-        // The table is the roles' samples again, in doubles for the solvers; without it, the
-        // ratio to the take's marker data (every marker, kept or not) and the motion alone.
-        state.counters["peak_per_markers_motion"] =
-            static_cast<double>(figures.peak) /
-            static_cast<double>(figures.takeMarkers + figures.motion);
     }
 }
 
@@ -237,13 +206,8 @@ fs::path FilesFolder(int argc, char** argv) {
 }
 
 int Main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--case") == 0) {
-        for (const auto& [name, reading] : kReadings) {
-            if (std::strcmp(argv[3], name) == 0) {
-                return RunCase(argv[2], reading);
-            }
-        }
-        return 2;
+    if (argc == 3 && std::strcmp(argv[1], "--case") == 0) {
+        return RunCase(argv[2]);
     }
     benchmark::Initialize(&argc, argv);
     const fs::path dir = FilesFolder(argc, argv);
@@ -262,13 +226,10 @@ int Main(int argc, char** argv) {
     struct Case {
         const char* name;
         fs::path path;
-        const char* reading;
     };
-    for (const auto& [name, path, reading] :
-         {Case{"TakeText", text, "all"}, Case{"TakeTextRolesApart", text, "apart"},
-          Case{"TakeTextRolesOnly", text, "roles"}, Case{"C3D", c3d, "all"}}) {
+    for (const auto& [name, path] : {Case{"TakeText", text}, Case{"C3D", c3d}}) {
         benchmark::RegisterBenchmark((std::string("BM_LoadHourLongTake/") + name).c_str(),
-                                     BM_LoadHourLongTake, path, reading)
+                                     BM_LoadHourLongTake, path)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);

@@ -11,16 +11,16 @@
 #include <string>
 
 #include "core/io/take_text_reader.h"
-#include "core/marker_table.h"
 #include "core/reconstruction_method.h"
 #include "core/refined/refined_method.h"
 
 namespace kinovo {
 namespace {
 
+// A take text's capture and its own-names mapping, as the programs read it.
 struct LoadedTake {
-    MarkerData markers;
-    CMatrix table;
+    Capture capture;
+    RoleMapping mapping;
 };
 
 std::unique_ptr<LoadedTake> Load(const std::string& path) {
@@ -28,8 +28,8 @@ std::unique_ptr<LoadedTake> Load(const std::string& path) {
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     TakeTextReading reading = ReadTakeText(text, TakeTextMarkers::all);
     auto take = std::make_unique<LoadedTake>();
-    take->markers = std::move(reading.data);
-    BuildMarkerTable(take->table, take->markers);
+    take->capture = TakeTextCapture(std::move(reading.data));
+    take->mapping = OwnNamesMapping(take->capture.points);
     return take;
 }
 
@@ -45,20 +45,20 @@ const LoadedTake& Skin() {
 
 void Reconstruct(benchmark::State& state, const IReconstructionMethod& method,
                  const LoadedTake& take, bool filtered) {
-    ReconstructionInput input{take.table};
-    input.markers = &take.markers;
-    input.threads = static_cast<unsigned>(state.range(0));
-    input.settings.lowPass.enabled = filtered;
+    ReconstructionSettings settings;
+    settings.threads = static_cast<unsigned>(state.range(0));
+    settings.lowPass.enabled = filtered;
+    const std::size_t frames = take.capture.points.FrameCount();
     for (auto _ : state) {
-        CFigure figure;
-        CMotionData motion;
-        benchmark::DoNotOptimize(method.Reconstruct(input, figure, motion));
-        if (motion.frameCount != take.markers.FrameCount()) {
+        Progress progress;
+        const Solution solution = method.Solve(take.capture, take.mapping, settings, progress);
+        if (solution.motion->frameCount != frames) {
             state.SkipWithError("the take was not solved");
             return;
         }
+        benchmark::DoNotOptimize(solution.motion->rotations.data());
     }
-    state.counters["frames"] = static_cast<double>(take.markers.FrameCount());
+    state.counters["frames"] = static_cast<double>(frames);
 }
 
 void BM_Classic(benchmark::State& state) {

@@ -52,7 +52,7 @@ void RenderFrames(benchmark::State& state, bool skin) {
     SceneFrame frame;
     frame.figure = &scene.figure;
     frame.markers = &scene.table;
-    frame.showSkin = skin;
+    frame.display.m_bShowSkin = skin;
     std::uint32_t f = 0;
     for (auto _ : state) {
         ApplyMotionFrame(scene.figure, scene.motion, f);

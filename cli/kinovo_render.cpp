@@ -75,25 +75,15 @@ int RenderVideo(const RenderOptions& options, LoadedTake& take) {
     // A video file has square pixels: the projection's aspect is the picture's.
     const CCamera camera = RenderCamera(
         options, take, ProjectionAspect(1.0f, options.pictureWidth, options.pictureHeight));
-    const SceneFrame scene = SceneFor(options, take);
     SceneVideoSource source;
-    source.figure = take.figure.get();
-    source.motion = take.motion.get();
-    source.markers = take.table.get();
-    source.roles = scene.roles;
-    source.others = scene.others;
-    source.body = take.body;
+    source.take = &take;
     source.camera = &camera;
     SceneVideoRequest request;
     request.path = options.videoPath;
-    request.size = QSize(options.pictureWidth, options.pictureHeight);
+    request.display = RenderDisplay(options);
     request.frameRate = options.fps;
     request.first = options.first;
     request.end = options.end;
-    request.showMarkers = scene.showMarkers;
-    request.showSkeleton = scene.showSkeleton;
-    request.showSkin = scene.showSkin;
-    request.showFloor = scene.showFloor;
     request.files = FindSceneFiles();
     const Status filmed =
         ExportSceneVideo(source, request, [](std::uint32_t done, std::uint32_t total) {
@@ -125,7 +115,7 @@ int RenderPictures(const RenderOptions& options, LoadedTake& take) {
     if (options.skin && !renderer.SkinStatus()) {
         std::fprintf(stderr, "kinovo-render: %s\n", renderer.SkinStatus().Message().c_str());
     }
-    renderer.FitSkin(take.body);
+    renderer.FitSkin(take.solution.body);
     const CCamera camera = RenderCamera(options, take, AspectOf(renderer.Projection()));
     renderer.RefreshViewInverse(camera);
 
@@ -133,19 +123,12 @@ int RenderPictures(const RenderOptions& options, LoadedTake& take) {
         std::fprintf(stderr, "kinovo-render: cannot make %s\n", options.outDir.c_str());
         return kExitFailure;
     }
-    SceneFrame scene = SceneFor(options, take);
-    const std::uint32_t end =
-        std::min(options.end, static_cast<std::uint32_t>(take.markers->FrameCount()));
+    const std::uint32_t end = std::min(options.end, static_cast<std::uint32_t>(take.FrameCount()));
     const std::uint32_t total =
         end > options.first ? (end - options.first - 1) / options.step + 1 : 0;
     std::uint32_t written = 0;
     for (std::uint32_t f = options.first; f < end; f += options.step) {
-        if (take.HasMotion()) {
-            ApplyMotionFrame(*take.figure, *take.motion, f);
-            scene.poseHeld = !take.motion->IsSolved(f);
-        }
-        scene.frame = f;
-        renderer.RenderScene(scene, camera, false, 0);
+        renderer.RenderScene(SceneFor(options, take, f), camera, false, 0);
         const QString path = PicturePath(options, f);
         if (!renderer.PresentedImage().save(path, "PNG")) {
             std::fprintf(stderr, "\nkinovo-render: cannot write %s\n",
@@ -162,11 +145,7 @@ int RenderPictures(const RenderOptions& options, LoadedTake& take) {
 }
 
 int RenderTake(const RenderOptions& options) {
-    // A take text's markers beyond the roles are not drawn (as in the viewer unless asked for), so
-    // they are not kept: an hour-long take then needs about half the memory for its samples.
-    TakeLoadOptions load;
-    load.capture.takeTextMarkers = TakeTextMarkers::roles;
-    Result<LoadedTake> loaded = LoadTake(options.take, load);
+    Result<LoadedTake> loaded = LoadTake(options.take);
     if (!loaded) {
         if (!loaded.Message().empty()) {
             std::fprintf(stderr, "%s\n", loaded.Message().c_str());

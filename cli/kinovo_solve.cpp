@@ -16,7 +16,6 @@
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/position_csv.h"
-#include "core/refined/refined_method.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
 
@@ -70,14 +69,6 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
                         TakeLoadOptions load) {
     InputOutcome outcome;
     outcome.input = options.inputs[index];
-    // A take text's markers beyond the roles are read only when an output shows them; then apart
-    // from the roles, which stay in the marker table alone (the refined method reads them all in
-    // one marker data). An hour-long take then needs 120 to 150 MB less.
-    if (load.method != &RefinedMethod()) {
-        load.capture.takeTextMarkers = options.markers.wanted || options.printInfo
-                                           ? TakeTextMarkers::rolesApart
-                                           : TakeTextMarkers::roles;
-    }
     Result<LoadedTake> loaded = LoadTake(options.takes[index], load);
     if (!loaded) {
         outcome.status = Status::Failure(loaded.Message());
@@ -93,16 +84,8 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
         return options.frames.value_or(FrameRange{0, static_cast<std::uint32_t>(frames)});
     };
     if (options.markers.wanted) {
-        const FrameRange r = range(take.markers->FrameCount());
-        // A take text's roles read apart from its other markers are in the table alone.
-        const bool rolesApart = take.markers->MarkerCount() != take.summary.markers;
-        if (rolesApart && (!take.table || take.kinovoMarkers)) {
-            outcome.status = Status::Failure("The take's markers could not be kept for --markers.");
-            return outcome;
-        }
-        const std::string csv = rolesApart
-                                    ? FormatMarkersCsv(*take.table, *take.markers, r.first, r.end)
-                                    : FormatMarkersCsv(*take.markers, r.first, r.end);
+        const FrameRange r = range(take.FrameCount());
+        const std::string csv = FormatMarkersCsv(take.capture->points, r.first, r.end);
         if (Status written = WriteFileAtomically(paths.markers, csv); !written) {
             outcome.status = written;
             return outcome;
@@ -114,34 +97,38 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
         outcome.status = Status::Failure(WhyUnsolved(take.summary));
         return outcome;
     }
+    Solution& solution = take.solution;
     if (options.printMetrics) {
-        outcome.printed += FormatMetrics(take.body);
+        outcome.printed += FormatMetrics(solution.body);
     }
     if (options.printReport) {
-        outcome.printed += take.report ? FormatResidualReport(*take.report)
-                                       : "No residual report: the " + take.summary.method +
-                                             " method estimates no joint centres.\n";
+        outcome.printed += !solution.report.empty()
+                               ? solution.report
+                               : "No residual report: the " + take.summary.method +
+                                     " method estimates no joint centres.\n";
     }
     if (options.joints.wanted) {
-        const FrameRange r = range(take.motion->frameCount);
-        CFigure& figure = *take.figure;
+        const FrameRange r = range(solution.motion->frameCount);
         if (Status written = WriteFileAtomically(
-                paths.joints, FormatJointsCsv(figure, *take.motion, r.first, r.end));
+                paths.joints, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved,
+                                              r.first, r.end));
             !written) {
             outcome.status = written;
             return outcome;
         }
     }
     if (options.bvh.wanted) {
-        if (Status written = WriteFileAtomically(paths.bvh, ExportBvh(*take.figure, *take.motion));
+        if (Status written =
+                WriteFileAtomically(paths.bvh, ExportBvh(*solution.figure, *solution.motion));
             !written) {
             outcome.status = written;
             return outcome;
         }
     }
     if (options.angles.wanted) {
-        const FrameRange r = range(take.motion->frameCount);
-        if (Status written = WriteAnglesCsv(paths.angles, *take.motion, r.first, r.end); !written) {
+        const FrameRange r = range(solution.motion->frameCount);
+        if (Status written = WriteAnglesCsv(paths.angles, *solution.motion, r.first, r.end);
+            !written) {
             outcome.status = written;
             return outcome;
         }
@@ -153,7 +140,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
         char line[160];
         if (take.HasMotion()) {
             std::snprintf(line, sizeof line, "%u frames reconstructed, %u joints per frame.\n",
-                          take.motion->frameCount, take.motion->jointCount);
+                          solution.motion->frameCount, solution.motion->jointCount);
         } else {
             std::snprintf(line, sizeof line, "%zu frames of %zu markers; not solved.\n",
                           take.summary.frames, take.summary.markers);

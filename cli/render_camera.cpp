@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/camera/framing.h"
+#include "render/scene/scene_composition.h"
 #include "render/scene/subject_framing.h"
 
 namespace kinovo {
@@ -11,19 +12,15 @@ namespace {
 
 // The frames drawn: first <= f < end, every step-th, within the take.
 std::uint32_t EndFrame(const RenderOptions& options, const LoadedTake& take) {
-    return std::min(options.end, static_cast<std::uint32_t>(take.markers->FrameCount()));
+    return std::min(options.end, static_cast<std::uint32_t>(take.FrameCount()));
 }
 
 // The box around the subject and its shadows (from the renderer's light) over every frame drawn;
 // nothing when no frame shows a point.
 std::optional<Bounds3> SubjectBoundsOverFrames(const RenderOptions& options, LoadedTake& take) {
-    SceneFrame scene = SceneFor(options, take);
     std::optional<Bounds3> all;
     for (std::uint32_t f = options.first; f < EndFrame(options, take); f += options.step) {
-        if (take.HasMotion()) {
-            ApplyMotionFrame(*take.figure, *take.motion, f);
-        }
-        scene.frame = f;
+        const SceneFrame scene = SceneFor(options, take, f);
         const std::optional<Bounds3> box = SubjectBounds(scene, kInitialLight);
         if (box && all) {
             all->Extend(*box);
@@ -36,21 +33,23 @@ std::optional<Bounds3> SubjectBoundsOverFrames(const RenderOptions& options, Loa
 
 }  // namespace
 
-SceneFrame SceneFor(const RenderOptions& options, const LoadedTake& take) {
-    SceneFrame scene;
-    scene.figure = take.figure.get();
-    scene.markers = take.table.get();
-    // As the viewer shows them: a take text's roles, a capture file's every marker.
-    scene.roles = {take.kinovoMarkers.get(), take.roleMarkers};
-    if (take.summary.capture.format != "take text") {
-        scene.others = {take.markers.get(), take.otherMarkers};
+DisplaySettings RenderDisplay(const RenderOptions& options) {
+    DisplaySettings display;
+    display.m_bShowMarkers = options.markers;
+    display.m_bShowSkeleton = options.skeleton;
+    display.m_bShowSkin = options.skin;
+    display.m_bShowFloor = options.floor;
+    display.m_bShowFrameRate = false;
+    display.size = QSize(options.pictureWidth, options.pictureHeight);
+    return display;
+}
+
+SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f) {
+    CFigure& figure = *take.solution.figure;
+    if (take.HasMotion()) {
+        ApplyMotionFrame(figure, *take.solution.motion, f);
     }
-    scene.showMarkers = options.markers;
-    scene.showSkeleton = options.skeleton;
-    scene.showSkin = options.skin;
-    scene.showFloor = options.floor;
-    scene.showFrameRate = false;
-    return scene;
+    return ComposeScene(take, &figure, f, f, RenderDisplay(options));
 }
 
 CCamera RenderCamera(const RenderOptions& options, LoadedTake& take, float aspect) {

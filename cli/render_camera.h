@@ -7,12 +7,17 @@
 #include "cli/render_options.h"
 #include "core/take_loading.h"
 #include "render/camera/camera.h"
+#include "render/scene/display_settings.h"
 #include "render/scene/scene_renderer.h"
 
 namespace kinovo {
 
-// What a frame of the take shows as the options ask; figure and frame are set per frame.
-SceneFrame SceneFor(const RenderOptions& options, const LoadedTake& take);
+// What the pictures show, as the options ask: as the viewer would show it, without the frame-rate
+// figure.
+DisplaySettings RenderDisplay(const RenderOptions& options);
+
+// What frame f of the take shows as the options ask, the take's figure posed at f.
+SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f);
 
 // The camera for a picture of the given projection aspect (width over height). The framing poses
 // the take's figure frame by frame; it is left at the last frame drawn.

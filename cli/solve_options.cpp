@@ -5,17 +5,21 @@
 #include "cli/parse_arguments.h"
 #include "cli/take_argument.h"
 #include "cli/whole_number.h"
+#include "core/io/capture_readers.h"
 #include "core/io/marker_space.h"
 
 namespace kinovo {
 
 namespace {
 
-constexpr const char* kDescription =
-    "kinovo-solve: reconstructs a take without a display and prints or writes what it found.\n"
-    "An INPUT is a built-in take's id (130 to 139), a take text, a C3D file or a TRC file (told\n"
-    "apart by content). One input writes to the paths its options name; several inputs need\n"
-    "--out-dir and write one file per input and kind there, named after the input.";
+std::string Description() {
+    return "kinovo-solve: reconstructs a take without a display and prints or writes what it "
+           "found.\nAn INPUT is a built-in take's id (130 to 139), " +
+           CaptureFormatList() +
+           " (told apart by\ncontent). One input writes to the paths its options name; several "
+           "inputs need\n--out-dir and write one file per input and kind there, named after the "
+           "input.";
+}
 
 constexpr const char* kFooter =
     "Exit status: 0 on success; 1 when an input cannot be loaded or solved (the reason on\n"
@@ -59,10 +63,10 @@ Status CheckOutput(const char* name, const CLI::Option* option, bool batch, Outp
 
 Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     SolveOptions options;
-    CLI::App app(kDescription, "kinovo-solve");
+    CLI::App app(Description(), "kinovo-solve");
     app.footer(kFooter);
     app.set_version_flag("--version", "kinovo-solve " KINOVO_VERSION);
-    app.add_option("INPUT", options.inputs, "built-in take id, take text, C3D or TRC file")
+    app.add_option("INPUT", options.inputs, "built-in take id, or " + CaptureFormatList())
         ->required();
     app.add_flag("--metrics", options.printMetrics,
                  "print the fifteen body measurements (cm) on one line");
@@ -125,10 +129,16 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
         options.load.method = FindReconstructionMethod(method);
     }
     if (lowPass->count() > 0) {
-        if (options.load.method == &ClassicMethod()) {
-            return Status::Failure(
-                "--low-pass filters for the refined method; the classic one "
-                "solves the markers as they are");
+        if (options.load.method != nullptr && !options.load.method->UsesLowPass()) {
+            std::string filtering;
+            for (const IReconstructionMethod* m : ReconstructionMethods()) {
+                if (m->UsesLowPass()) {
+                    filtering += (filtering.empty() ? "" : " and ") + std::string(m->Name());
+                }
+            }
+            return Status::Failure("--low-pass filters for the " + filtering + " method; the " +
+                                   std::string(options.load.method->Name()) +
+                                   " one solves the markers as they are");
         }
         options.load.settings.lowPass = {true, lowPassHz};
     }

@@ -4,8 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include <atomic>
+#include <functional>
+#include <span>
+
 #include "core/figure_builder.h"
 #include "core/frame_blocks.h"
+#include "core/gap_filling.h"
 #include "core/limb_solver.h"
 #include "core/trunk_solver.h"
 
@@ -50,8 +55,7 @@ namespace {
 
 // The row the body is measured at: the measurement row, or, where a marker it needs was not
 // recorded there, the solvable frame nearest to it.
-std::size_t MeasurementRow(const CMatrix& table, std::span<const std::uint8_t> solvable) {
-    const std::size_t frames = table.FrameCount();
+std::size_t MeasurementRow(std::size_t frames, std::span<const std::uint8_t> solvable) {
     if (solvable.empty() || kMeasurementRow >= frames || solvable[kMeasurementRow]) {
         return kMeasurementRow;
     }
@@ -66,32 +70,49 @@ std::size_t MeasurementRow(const CMatrix& table, std::span<const std::uint8_t> s
     return kMeasurementRow;
 }
 
-// Solves every solvable frame into motion on `threads` threads, each posing a figure of its own;
-// every frame starts from the rest pose, so the result does not depend on who solved what. False
-// when the progress cancelled.
-bool SolveFrames(const ReconstructionInput& input, const BodyMetrics& metrics, unsigned threads,
-                 CMotionData& motion) {
-    return ForEachFrameBlock(motion.frameCount, threads, input.progress, [&] {
+// The rows a worker solves from: the table that holds frames first <= f < end, and the row that
+// holds frame `first`.
+struct TableRows {
+    const CMatrix* table = nullptr;
+    std::size_t row = 0;
+};
+
+// Solves every solvable frame into motion on `threads` threads, each posing a figure of its own
+// and reading its frames' rows from a source makeRows() gives it (rows(first, end) -> TableRows,
+// a null table where the rows could not be had); every frame starts from the rest pose, so the
+// result does not depend on who solved what. False when the progress cancelled or rows could not
+// be had.
+template <class MakeRows>
+bool SolveFrames(std::span<const std::uint8_t> solvable, const BodyMetrics& metrics,
+                 unsigned threads, const std::function<bool(double)>& progress, CMotionData& motion,
+                 MakeRows makeRows) {
+    std::atomic<bool> failed{false};
+    const bool finished = ForEachFrameBlock(motion.frameCount, threads, progress, [&] {
         auto figure = std::make_unique<CFigure>();
         BuildFigure(metrics, *figure);
-        return [&input, &metrics, &motion, figure = std::move(figure)](std::uint32_t first,
-                                                                       std::uint32_t end) {
+        return [&solvable, &metrics, &motion, &failed, figure = std::move(figure),
+                rows = makeRows()](std::uint32_t first, std::uint32_t end) mutable {
+            const TableRows source = rows(first, end);
+            if (source.table == nullptr) {
+                failed = true;
+                return;
+            }
             for (std::uint32_t f = first; f < end; ++f) {
-                if (input.solvable.empty() || input.solvable[f]) {
-                    SolveFrame(input.table, f, metrics, *figure);
+                if (solvable.empty() || solvable[f]) {
+                    SolveFrame(*source.table, source.row + (f - first), metrics, *figure);
                     StoreFrame(*figure, f, motion);
                 }
             }
         };
     });
+    return finished && !failed;
 }
 
 }  // namespace
 
-BodyMetrics CClassicMethod::Reconstruct(const ReconstructionInput& input, CFigure& figure,
-                                        CMotionData& motion) const {
-    const CMatrix& table = input.table;
-    const BodyMetrics metrics = MeasureBody(table, MeasurementRow(table, input.solvable));
+BodyMetrics SolveTable(const CMatrix& table, CFigure& figure, CMotionData& motion,
+                       unsigned threads) {
+    const BodyMetrics metrics = MeasureBody(table, kMeasurementRow);
     BuildFigure(metrics, figure);
     const auto frames = static_cast<std::uint32_t>(table.FrameCount());
     if (!motion.Allocate(frames, static_cast<std::uint32_t>(figure.JointCount())) ||
@@ -99,14 +120,81 @@ BodyMetrics CClassicMethod::Reconstruct(const ReconstructionInput& input, CFigur
         return metrics;
     }
     motion.frameRate = table.frameRate;
-    if (!SolveFrames(input, metrics, FrameThreads(input.threads, frames), motion)) {
+    const auto wholeTable = [&table] {
+        return [&table](std::uint32_t first, std::uint32_t) { return TableRows{&table, first}; };
+    };
+    if (!SolveFrames({}, metrics, FrameThreads(threads, frames), {}, motion, wholeTable)) {
         motion.Clear();
         return metrics;
     }
-    HoldUnsolvedFrames(input.solvable, motion);
     // The figure is left at the last frame, as a solve of every frame in turn leaves it.
     ApplyMotionFrame(figure, motion, motion.frameCount - 1);
     return metrics;
+}
+
+Solution CClassicMethod::Solve(const Capture& capture, const RoleMapping& mapping,
+                               const ReconstructionSettings& settings, Progress& progress) const {
+    (void)capture;
+    Solution out;
+    out.method = std::string(Name());
+    // Without every role, or without a frame that has them all, the take plays its markers; the
+    // caller names what is missing.
+    const MarkerView& markers = mapping.markers;
+    if (!mapping.missingRoles.empty()) {
+        out.status = Status::Failure(std::string());
+        return out;
+    }
+    const SolvableFrames found = FindSolvableFrames(markers);
+    const std::size_t frames = markers.FrameCount();
+    if (found.count == 0) {
+        out.solved = SolvedMask::NoneOf(frames);
+        out.status = Status::Failure(std::string());
+        return out;
+    }
+    // Every frame solvable, as in every take text: no mask.
+    std::vector<std::uint8_t> solvable;
+    if (found.count < frames) {
+        solvable.assign(found.solvable.begin(), found.solvable.end());
+    }
+
+    // The body is measured at one row; the frames are solved from tables of a block of frames
+    // each, made by the worker that solves them.
+    const std::size_t row = MeasurementRow(frames, solvable);
+    BodyMetrics metrics;
+    if (row < frames) {
+        CMatrix measured;
+        if (!BuildMarkerTable(measured, markers, row, row + 1)) {
+            out.status = Status::Failure(std::string());
+            return out;
+        }
+        metrics = MeasureBody(measured, 0);
+    }
+    out.body = metrics;
+    BuildFigure(metrics, *out.figure);
+    CMotionData& motion = *out.motion;
+    if (!motion.Allocate(static_cast<std::uint32_t>(frames),
+                         static_cast<std::uint32_t>(out.figure->JointCount())) ||
+        motion.frameCount == 0) {
+        return out;
+    }
+    motion.frameRate = markers.FrameRate();
+    const auto blocks = [&markers] {
+        return [&markers, block = std::make_shared<CMatrix>()](std::uint32_t first,
+                                                               std::uint32_t end) {
+            return BuildMarkerTable(*block, markers, first, end) ? TableRows{block.get(), 0}
+                                                                 : TableRows{};
+        };
+    };
+    if (!SolveFrames(solvable, metrics, FrameThreads(settings.threads, motion.frameCount),
+                     progress.Function(), motion, blocks)) {
+        motion.Clear();
+        return out;
+    }
+    HoldUnsolvedFrames(solvable, motion);
+    out.solved = SolvedMask::FromFrames(solvable);
+    // The figure is left at the last frame, as a solve of every frame in turn leaves it.
+    ApplyMotionFrame(*out.figure, motion, motion.frameCount - 1);
+    return out;
 }
 
 }  // namespace kinovo

@@ -68,7 +68,7 @@ std::size_t FillGaps(MarkerData& data, double maxGapSeconds) {
     // A sample that is not finite is no sample: it goes before anything is bridged from it.
     for (std::size_t f = 0; f < frames; ++f) {
         for (std::size_t k = 0; k < markers; ++k) {
-            if (!IsFinite(data.Point(f, k))) {
+            if (data.IsPosition(k) && !IsFinite(data.Point(f, k))) {
                 data.Set(f, k, Point3d{}, false);
             }
         }
@@ -82,6 +82,10 @@ std::size_t FillGaps(MarkerData& data, double maxGapSeconds) {
     // Gaps are bridged from recorded samples only, never from the fill of a gap before them.
     std::vector<std::uint8_t> recorded(frames);
     for (std::size_t k = 0; k < markers; ++k) {
+        // A model's outputs are no trajectories to bridge.
+        if (!data.IsPosition(k)) {
+            continue;
+        }
         for (std::size_t f = 0; f < frames; ++f) {
             recorded[f] = data.IsValid(f, k) ? 1 : 0;
         }
@@ -110,6 +114,7 @@ std::size_t FillGaps(MarkerData& data, double maxGapSeconds) {
             }
             for (std::size_t g = first; g < end; ++g) {
                 if (SetIfRepresentable(data, g, k, nodes.At(static_cast<double>(g)))) {
+                    data.MarkFilled(g, k);
                     ++filled;
                 }
             }
@@ -118,7 +123,7 @@ std::size_t FillGaps(MarkerData& data, double maxGapSeconds) {
     return filled;
 }
 
-SolvableFrames FindSolvableFrames(const MarkerData& data, std::span<const std::string_view> names) {
+SolvableFrames FindSolvableFrames(const MarkerView& data, std::span<const std::string_view> names) {
     SolvableFrames result;
     result.solvable.assign(data.FrameCount(), true);
     std::vector<std::size_t> markers;
@@ -132,7 +137,8 @@ SolvableFrames FindSolvableFrames(const MarkerData& data, std::span<const std::s
     }
     for (std::size_t f = 0; f < data.FrameCount(); ++f) {
         for (std::size_t k : markers) {
-            if (!data.IsValid(f, k) || !IsFinite(data.Point(f, k))) {
+            Point3d p;
+            if (!data.Read(f, k, p) || !IsFinite(p)) {
                 result.solvable[f] = false;
                 break;
             }
@@ -144,7 +150,7 @@ SolvableFrames FindSolvableFrames(const MarkerData& data, std::span<const std::s
     return result;
 }
 
-SolvableFrames FindSolvableFrames(const MarkerData& data) {
+SolvableFrames FindSolvableFrames(const MarkerView& data) {
     std::array<std::string_view, kMarkerCount> roles;
     for (int k = 0; k < kMarkerCount; ++k) {
         roles[k] = MarkerName(static_cast<MarkerId>(k));

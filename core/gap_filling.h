@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/capture/marker_view.h"
 #include "core/marker_data.h"
 
 namespace kinovo {
@@ -18,11 +19,12 @@ namespace kinovo {
 // Gaps up to this long are filled by default: a quarter of a second, 25 frames at 100 Hz.
 inline constexpr double kDefaultMaxGapSeconds = 0.25;
 
-// Fills every gap of every marker of data that has recorded samples on both sides and lasts at
-// most maxGapSeconds (its missing samples divided by the frame rate), and marks the filled samples
-// recorded. A gap at the start or the end of the take, or a longer one, stays missing. A sample
-// with a coordinate that is not finite counts as missing and is set to the origin first, so
-// nothing non-finite remains. Returns the number of samples filled.
+// Fills every gap of every position of data (model outputs are left as they are) that has
+// recorded samples on both sides and lasts at most maxGapSeconds (its missing samples divided by
+// the frame rate), and marks the filled samples recorded and filled. A gap at the start or the end
+// of the take, or a longer one, stays missing. A sample with a coordinate that is not finite counts
+// as missing and is set to the origin first, so nothing non-finite remains. Returns the number of
+// samples filled.
 std::size_t FillGaps(MarkerData& data, double maxGapSeconds = kDefaultMaxGapSeconds);
 
 struct SolvableFrames {
@@ -32,9 +34,9 @@ struct SolvableFrames {
 
 // The frames at which every marker named is recorded with finite coordinates. A name that data
 // does not hold is missing at every frame.
-SolvableFrames FindSolvableFrames(const MarkerData& data, std::span<const std::string_view> names);
+SolvableFrames FindSolvableFrames(const MarkerView& data, std::span<const std::string_view> names);
 
 // The same for the 32 roles the reconstruction reads.
-SolvableFrames FindSolvableFrames(const MarkerData& data);
+SolvableFrames FindSolvableFrames(const MarkerView& data);
 
 }  // namespace kinovo

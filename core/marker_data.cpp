@@ -91,8 +91,36 @@ std::optional<std::size_t> MarkerData::FindMarker(std::string_view name) const {
     return static_cast<std::size_t>(found - m_names.begin());
 }
 
+void MarkerData::SetKind(std::size_t marker, PointKind kind) {
+    if (m_kinds.empty()) {
+        m_kinds.assign(m_names.size(), PointKind::marker);
+    }
+    m_kinds[marker] = kind;
+}
+
+std::size_t MarkerData::PositionCount() const {
+    return static_cast<std::size_t>(
+        m_names.size() - std::count(m_kinds.begin(), m_kinds.end(), PointKind::modelOutput));
+}
+
 std::size_t MarkerData::MissingSampleCount() const {
-    return static_cast<std::size_t>(std::count(m_valid.begin(), m_valid.end(), 0));
+    if (m_kinds.empty()) {
+        return static_cast<std::size_t>(std::count(m_valid.begin(), m_valid.end(), 0));
+    }
+    std::size_t missing = 0;
+    for (std::size_t f = 0; f < m_nFrames; ++f) {
+        const std::uint8_t* flags = m_valid.data() + f * m_names.size();
+        for (std::size_t k = 0; k < m_names.size(); ++k) {
+            missing += IsPosition(k) && flags[k] == 0 ? 1 : 0;
+        }
+    }
+    return missing;
+}
+
+Sample3f RoundedSample(const Point3d& p, double unitsPerCentimetre) {
+    return {static_cast<float>(p.x * unitsPerCentimetre),
+            static_cast<float>(p.y * unitsPerCentimetre),
+            static_cast<float>(p.z * unitsPerCentimetre)};
 }
 
 bool SetIfRepresentable(MarkerData& data, std::size_t frame, std::size_t marker, const Point3d& p) {

@@ -9,8 +9,9 @@
 // is scaled to centimetres when it is read. So a value reaches the marker table exactly as if it
 // had been converted directly, and a long recording takes half the memory it would in doubles.
 //
-// The reconstruction reads its 32 marker roles from this data (the marker table); the viewer draws
-// every marker of it.
+// A capture holds its points in one such value (core/capture/capture.h): every marker of the file,
+// and the points a modelling program wrote beside them, each with its kind. Per sample a flag byte
+// says whether the sample was recorded and whether the load filled it in a short gap.
 #pragma once
 
 #include <cstddef>
@@ -38,17 +39,18 @@ struct Sample3f {
     float z = 0.0f;
 };
 
-// What a reader learnt about a file besides the points, for the user (kinovo-solve --info, the
-// viewer's status) and for methods that can use it.
-struct CaptureInfo {
-    std::string format;              // "take text", "C3D", "TRC"
-    std::string software;            // the capture software, where the file names it
-    std::string units;               // the length unit of the file as written ("mm", "cm", "m")
-    char upAxis = 'z';               // the file's axis taken as up: 'x', 'y' or 'z'
-    std::vector<std::string> notes;  // what the reader met and settled (defaults used, ...)
-    // Numbers the file holds about the subject, by name ("LeftKneeWidth" -> 105 mm, as written).
-    std::vector<std::pair<std::string, double>> subjectParameters;
+// What a point is. Markers and virtual points are positions in the room; model outputs (joint
+// angles, forces, moments, powers and other scalars that modelling software stores as points) are
+// not, and nothing that places or draws markers reads them.
+enum class PointKind : std::uint8_t {
+    marker,        // a physical marker as the cameras saw it
+    virtualPoint,  // a position a model computed: a joint centre, a segment's origin or axis point
+    modelOutput,   // not a position: an angle, a force, a moment, a power, a scalar
 };
+
+// The flag bits of a sample.
+inline constexpr std::uint8_t kSampleRecorded = 1;  // the sample holds a position
+inline constexpr std::uint8_t kSampleFilled = 2;    // ... that the load filled in a short gap
 
 class MarkerData {
 public:
@@ -71,6 +73,20 @@ public:
     std::size_t FrameCount() const { return m_nFrames; }
     std::size_t MarkerCount() const { return m_names.size(); }
     double FrameRate() const { return m_fFrameRate; }
+    // The number the file gives its first frame (C3D files count from 1, or from where a trimmed
+    // recording starts); 0 where the format has no frame numbers.
+    long FirstFrame() const { return m_nFirstFrame; }
+    void SetFirstFrame(long first) { m_nFirstFrame = first; }
+
+    // Every point is a marker unless a reader says otherwise.
+    PointKind Kind(std::size_t marker) const {
+        return m_kinds.empty() ? PointKind::marker : m_kinds[marker];
+    }
+    void SetKind(std::size_t marker, PointKind kind);
+    // A marker or a virtual point: a position in the room.
+    bool IsPosition(std::size_t marker) const { return Kind(marker) != PointKind::modelOutput; }
+    // How many points are positions.
+    std::size_t PositionCount() const;
     const std::vector<std::string>& Names() const { return m_names; }
     const std::string& Name(std::size_t marker) const { return m_names[marker]; }
 
@@ -84,7 +100,11 @@ public:
                 s.z / m_fUnitsPerCentimetre};
     }
     bool IsValid(std::size_t frame, std::size_t marker) const {
-        return m_valid[frame * m_names.size() + marker] != 0;
+        return (m_valid[frame * m_names.size() + marker] & kSampleRecorded) != 0;
+    }
+    // Recorded only because the load filled it in a short gap.
+    bool IsFilled(std::size_t frame, std::size_t marker) const {
+        return (m_valid[frame * m_names.size() + marker] & kSampleFilled) != 0;
     }
     // Stores p (centimetres), rounded to the kept precision.
     void Set(std::size_t frame, std::size_t marker, const Point3d& p, bool valid = true) {
@@ -95,7 +115,11 @@ public:
         m_valid[frame * m_names.size() + marker] = valid ? 1 : 0;
     }
     void SetValid(std::size_t frame, std::size_t marker, bool valid) {
-        m_valid[frame * m_names.size() + marker] = valid ? 1 : 0;
+        m_valid[frame * m_names.size() + marker] = valid ? kSampleRecorded : 0;
+    }
+    // Marks a recorded sample as one the load filled.
+    void MarkFilled(std::size_t frame, std::size_t marker) {
+        m_valid[frame * m_names.size() + marker] |= kSampleFilled;
     }
 
     // The kept samples of one frame, marker after marker, in the data's unit: for readers that
@@ -109,19 +133,25 @@ public:
     }
     double UnitsPerCentimetre() const { return m_fUnitsPerCentimetre; }
 
-    // How many samples are missing, over all frames and markers.
+    // How many samples of the positions are missing, over all frames.
     std::size_t MissingSampleCount() const;
-
-    CaptureInfo info;
 
 private:
     std::vector<std::string> m_names;
     std::size_t m_nFrames = 0;
     double m_fFrameRate = 0.0;
     double m_fUnitsPerCentimetre = 1.0;
+    long m_nFirstFrame = 0;
+    std::vector<PointKind> m_kinds;     // one per point; empty: every point a marker
     std::vector<Sample3f> m_samples;    // frame-major: frame f, marker k at f * markers + k
-    std::vector<std::uint8_t> m_valid;  // 1 where the sample was recorded
+    std::vector<std::uint8_t> m_valid;  // the flag bits of each sample, in the same order
 };
+
+// p (centimetres) as a sample kept in a unit of which there are unitsPerCentimetre in a
+// centimetre, rounded to single precision. Out of line on purpose: GCC 12's vectorizer drops the
+// rounding to float where a caller divides the rounded components again in the same expression,
+// which would give back the unrounded sum.
+Sample3f RoundedSample(const Point3d& p, double unitsPerCentimetre);
 
 // Stores p (centimetres) as a recorded sample of marker at frame when every coordinate is finite
 // and stays within single precision in the data's unit; otherwise marks the sample missing at the

@@ -1,5 +1,6 @@
 #include "core/marker_table.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,40 +47,41 @@ gsl_matrix* AllocateZeroMatrix(std::size_t rows, std::size_t columns) {
 
 }  // namespace
 
-bool BuildMarkerTable(CMatrix& table, const MarkerData& data) {
-    gsl_matrix* m = AllocateZeroMatrix(data.FrameCount(), kMarkerColumns);
+bool BuildMarkerTable(CMatrix& table, const MarkerView& markers, std::size_t first,
+                      std::size_t end) {
+    end = std::min(end, markers.FrameCount());
+    if (first >= end) {
+        return false;
+    }
+    gsl_matrix* m = AllocateZeroMatrix(end - first, kMarkerColumns);
     if (m == nullptr) {
         return false;
     }
     table.Reset(m);
-    table.frameRate = data.FrameRate();
-    std::array<std::optional<std::size_t>, kMarkerCount> markers;
+    table.frameRate = markers.FrameRate();
+    std::array<std::optional<std::size_t>, kMarkerCount> roles;
     for (int k = 0; k < kMarkerCount; ++k) {
-        markers[k] = data.FindMarker(MarkerName(MarkerId(k)));
+        roles[k] = markers.FindMarker(MarkerName(MarkerId(k)));
     }
-    const double units = data.UnitsPerCentimetre();
-    for (std::size_t f = 0; f < data.FrameCount(); ++f) {
-        const Sample3f* samples = data.FrameSamples(f);
-        double* row = m->data + f * m->tda;
+    for (std::size_t f = first; f < end; ++f) {
+        double* row = m->data + (f - first) * m->tda;
         for (int k = 0; k < kMarkerCount; ++k) {
-            if (!markers[k]) {
+            if (!roles[k]) {
                 continue;
             }
             // Marker space (x, y, z) is stored as the columns (x, z, y): (-X, -Y, Z)/10 of the
-            // room.
-            const Sample3f& s = samples[*markers[k]];
-            row[3 * k] = s.x;
-            row[3 * k + 1] = s.z;
-            row[3 * k + 2] = s.y;
-        }
-        // Into centimetres as data.Point gives them, the same division of the same doubles, a
-        // row at a time so that it runs on several values at once. A missing role's zero stays
-        // zero.
-        for (std::size_t c = 0; c < kMarkerColumns; ++c) {
-            row[c] /= units;
+            // room. A missing role's zero stays zero.
+            const Point3d p = markers.Point(f, *roles[k]);
+            row[3 * k] = p.x;
+            row[3 * k + 1] = p.z;
+            row[3 * k + 2] = p.y;
         }
     }
     return true;
+}
+
+bool BuildMarkerTable(CMatrix& table, const MarkerView& markers) {
+    return BuildMarkerTable(table, markers, 0, markers.FrameCount());
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <gsl/gsl_matrix.h>
 
+#include "core/capture/marker_view.h"
 #include "core/io/take_text_reader.h"
 #include "core/marker_data.h"
 #include "core/marker_roles.h"
@@ -41,10 +42,14 @@ public:
 // would end the process.
 Vector3 MarkerPoint(const CMatrix& table, MarkerId marker, std::size_t frame);
 
-// Replaces table's matrix by one built from data: role k's columns come from the first marker of
-// data named as the role, and stay zero where data has no such marker. False, leaving table as it
-// was, when the matrix cannot be had (GSL refuses zero rows too).
-bool BuildMarkerTable(CMatrix& table, const MarkerData& data);
+// Replaces table's matrix by one built from the markers' frames first <= f < end: row f - first
+// holds frame f, role k's columns come from the first marker of the view named as the role, and
+// stay zero where the view has no such marker. False, leaving table as it was, for an empty range
+// or when the matrix cannot be had (GSL refuses zero rows too).
+bool BuildMarkerTable(CMatrix& table, const MarkerView& markers, std::size_t first,
+                      std::size_t end);
+// The same for every frame.
+bool BuildMarkerTable(CMatrix& table, const MarkerView& markers);
 
 // Parses a take text into table. On success table holds a fresh frames x 96 matrix. A short
 // record, a text without frames or with too few leaves table as it was. A missing marker fails

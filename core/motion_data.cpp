@@ -27,7 +27,6 @@ void CMotionData::Clear() {
     // Swapping with empty vectors gives the memory back, unlike clear().
     std::vector<Vector3>().swap(rootPositions);
     std::vector<Quaternion>().swap(rotations);
-    std::vector<std::uint8_t>().swap(solved);
     frameCount = 0;
     jointCount = 0;
 }
@@ -48,7 +47,6 @@ void HoldUnsolvedFrames(std::span<const std::uint8_t> solvable, CMotionData& mot
         return;
     }
     const auto frames = solvable.first(std::min<std::size_t>(solvable.size(), motion.frameCount));
-    motion.solved.assign(frames.begin(), frames.end());
     const auto firstSolved = std::find(frames.begin(), frames.end(), 1);
     if (firstSolved == frames.end()) {
         return;  // nothing solved: every frame keeps the rest pose

@@ -35,11 +35,6 @@ public:
     std::vector<Quaternion> rotations;   // frameCount x jointCount, frame-major
     // Frames per second of the take the motion was solved from (playback, BVH's frame time).
     double frameRate = 0.0;
-    // Per frame, 1 where the pose was solved from the frame's markers and 0 where a marker it
-    // needs was missing and the last solved pose is held. Empty: every frame was solved.
-    std::vector<std::uint8_t> solved;
-
-    bool IsSolved(std::uint32_t frame) const { return solved.empty() || solved[frame] != 0; }
 };
 
 // Poses figure with stored frame k: the root translation and every joint's rotation. Returns false
@@ -47,9 +42,10 @@ public:
 // motion's, or when k is not a stored frame.
 bool ApplyMotionFrame(CFigure& figure, const CMotionData& motion, std::uint32_t k);
 
-// Marks the frames solvable gives (1: solved) as motion's solved frames; every unsolved frame
-// takes the last solved pose before it, or the first solved one when none precedes it. With no
-// frame solved every frame keeps what it holds; an empty solvable means every frame was solved.
+// Every frame solvable marks 0 (unsolved) takes the last solved pose before it, or the first
+// solved one when none precedes it. With no frame solved every frame keeps what it holds; an
+// empty solvable means every frame was solved. Which frames were solved is the solution's to
+// say (solved_mask.h).
 void HoldUnsolvedFrames(std::span<const std::uint8_t> solvable, CMotionData& motion);
 
 }  // namespace kinovo

@@ -1,6 +1,7 @@
-// The reconstruction driver: a whole take from its markers to a stored motion. It loads the marker
-// table, then the chosen method measures the body, builds the skeleton and solves every frame,
-// storing the root position and the 24 rotations of each.
+// The reconstruction driver of the built-in takes: a whole take from its markers to a stored
+// motion. It loads the marker table, then measures the body, builds the skeleton and solves every
+// frame with the classic method's ten stages, storing the root position and the 24 rotations of
+// each.
 #pragma once
 
 #include "core/body_metrics.h"
@@ -11,12 +12,9 @@
 
 namespace kinovo {
 
-// Reconstructs the registered take takeId into the caller's figure, motion and table with the
-// classic method. Returns the measured body, or the all-zero record when the take does not load
-// (the figure then has no joints and the motion is empty).
+// Reconstructs the registered take takeId into the caller's figure, motion and table. Returns the
+// measured body, or the all-zero record when the take does not load (the figure then has no
+// joints and the motion is empty).
 BodyMetrics ReconstructMotion(int takeId, CFigure& figure, CMotionData& motion, CMatrix& table);
-
-// The classic method on a table that has already been loaded, whatever its source.
-BodyMetrics ReconstructLoadedTable(const CMatrix& table, CFigure& figure, CMotionData& motion);
 
 }  // namespace kinovo

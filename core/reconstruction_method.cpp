@@ -27,4 +27,13 @@ const IReconstructionMethod* FindReconstructionMethod(std::string_view name) {
     return nullptr;
 }
 
+MethodChoice ChooseReconstructionMethod(const Capture&, const RoleMapping& mapping) {
+    // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin
+    // has none, and the refined method finds the centres from the markers around them.
+    if (mapping.jointsOnSkin) {
+        return {&RefinedMethod(), "the marker set has no joint centres"};
+    }
+    return {&ClassicMethod(), {}};
+}
+
 }  // namespace kinovo

@@ -1,7 +1,8 @@
-// What the user may choose about a reconstruction besides the take and the method. Today that is
-// the low-pass filter of the marker trajectories, which the refined method applies before it
-// estimates anything from them. A method without a use for a setting ignores it (the classic
-// method ignores them all), so the programs hand the same settings to whichever method is chosen.
+// What the user may choose about a reconstruction besides the take and the method: the low-pass
+// filter of the marker trajectories, which the refined method applies before it estimates
+// anything from them, and the threads to solve on. A method without a use for a setting ignores it
+// (the classic method ignores them all), so the programs hand the same settings to whichever method
+// is chosen.
 #pragma once
 
 namespace kinovo {
@@ -23,6 +24,8 @@ struct LowPassSettings {
 
 struct ReconstructionSettings {
     LowPassSettings lowPass;
+    // Threads to solve frames on; 0 for one per core.
+    unsigned threads = 0;
 };
 
 }  // namespace kinovo

@@ -1,9 +1,12 @@
-// A take made ready for the programs, from whatever file it came: read by the kind its content
-// shows, its markers mapped onto Kinovo's marker names (take texts already use them), short gaps
-// filled, the frames that can be solved found, and the motion reconstructed with the chosen method.
-// A file whose marker set cannot give every role the classic reconstruction reads still loads, with
-// its markers only: it plays, and the user is told which roles are missing. A marker set with
-// markers on the skin only is solved by the refined method, which needs no joint-centre marker.
+// A take made ready for the programs, from whatever file it came. The data flows one way:
+//
+//   reader -> capture -> mapping -> method -> solution
+//
+// the file is read by the reader its content or extension calls for (core/io/capture_readers.h)
+// into one capture; short gaps of its markers are filled; a marker-set mapping reads its points
+// as Kinovo's markers (take texts carry them already); the chosen method, or the one the capture
+// and mapping call for, solves the take. A file whose marker set cannot give what the method reads
+// still loads, with its markers only: it plays, and the user is told what is missing.
 #pragma once
 
 #include <cstddef>
@@ -15,18 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "core/body_metrics.h"
+#include "core/capture/capture.h"
+#include "core/capture/marker_view.h"
 #include "core/gap_filling.h"
 #include "core/io/capture_read_options.h"
-#include "core/marker_data.h"
+#include "core/mapping/role_mapping.h"
 #include "core/marker_roles.h"
-#include "core/marker_table.h"
-#include "core/motion_data.h"
 #include "core/reconstruction_method.h"
 #include "core/reconstruction_settings.h"
-#include "core/refined/residual_report.h"
 #include "core/result.h"
-#include "core/skeleton.h"
+#include "core/solution.h"
 #include "core/take_source.h"
 
 namespace kinovo {
@@ -36,11 +37,11 @@ struct TakeLoadOptions {
     // A built-in mapping's name or a mapping file's path; empty: chosen by the file's labels.
     std::string mapping;
     double fillSeconds = kDefaultMaxGapSeconds;  // gaps up to this long are filled
-    // The method asked for. Null: the classic one, unless the file's marker set puts its joints
-    // on the skin (PlacesJointsOnSkin), whose takes the refined one solves.
+    // The method asked for. Null: the one the capture and mapping call for
+    // (ChooseReconstructionMethod).
     const IReconstructionMethod* method = nullptr;
     ReconstructionSettings settings;  // the low-pass filter, for the methods that use it
-    unsigned threads = 0;             // 0: one per core
+    unsigned threads = 0;             // for reading and solving; 0: one per core
     // Told now and then, on the loading thread, how far the whole load is (reading the file, then
     // solving the frames), from 0 to 1; answering false cancels the load.
     std::function<bool(double fraction)> progress;
@@ -60,29 +61,26 @@ struct TakeSummary {
     std::size_t filledSamples = 0;
     std::size_t unsolvedFrames = 0;  // frames a role is missing at after the filling
     std::string method;              // the method that solved it; empty for markers only
-    // The refined method chosen because the marker set has no joint centres.
-    bool methodChosen = false;
+    // Why the method was chosen over the default; empty when it was asked for or is the default.
+    std::string methodReason;
     std::string methodFailure;  // why the method could not solve the take; empty when it did
 };
 
 struct LoadedTake {
-    // Every marker of the file, as read (gaps filled).
-    std::shared_ptr<const MarkerData> markers;
-    // The markers under Kinovo's names: the take text's own, or the mapping's results.
-    std::shared_ptr<const MarkerData> kinovoMarkers;
-    // In kinovoMarkers, the roles it holds; in markers, those no role is read from directly.
-    std::vector<std::size_t> roleMarkers;
-    std::vector<std::size_t> otherMarkers;
-    std::unique_ptr<CMatrix> table;       // the 32 roles; null for markers only
-    std::unique_ptr<CFigure> figure;      // empty for markers only
-    std::unique_ptr<CMotionData> motion;  // empty for markers only
-    BodyMetrics body;
+    // The recording, as read (short gaps of its markers filled), shared and never changed.
+    std::shared_ptr<const Capture> capture;
+    // Its points as Kinovo's markers.
+    RoleMapping mapping;
+    // What is drawn of the markers: the roles (in MarkerId order, under their role names) and the
+    // positions no role is read from directly, under their own labels.
+    MarkerView roles;
+    MarkerView others;
+    // What the method made of it; no motion for markers only.
+    Solution solution;
     TakeSummary summary;
-    // How well the refined method's skeleton met the joint centres it estimated; none from the
-    // classic method.
-    std::optional<ResidualReport> report;
 
-    bool HasMotion() const { return motion && !motion->IsEmpty(); }
+    bool HasMotion() const { return solution.HasMotion(); }
+    std::size_t FrameCount() const { return capture ? capture->points.FrameCount() : 0; }
 };
 
 // Loads the take the source names. A take text keeps its own refusals and messages (a built-in

@@ -8,11 +8,7 @@
 
 namespace kinovo {
 
-CMainDoc::CMainDoc() {
-    // The scene draws a take text's roles from the marker table, so the roles' marker data goes
-    // once the table is built: an hour-long take keeps its roles once, not twice.
-    m_loadOptions.capture.takeTextMarkers = TakeTextMarkers::rolesApart;
-}
+CMainDoc::CMainDoc() = default;
 CMainDoc::~CMainDoc() = default;
 
 template <typename Call>
@@ -47,8 +43,7 @@ bool CMainDoc::LoadMotion(int takeId) {
         return true;
     }
     // The take on show goes even so: a draw meanwhile sees the new, still empty objects.
-    ShowMotion(std::make_unique<CFigure>(), std::make_unique<CMotionData>(),
-               std::make_unique<CMatrix>(), {});
+    ReplaceTake(LoadedTake{});
     if (!loaded.Message().empty()) {
         Notify([&](IDocumentListener& l) { l.OnMessage(loaded.Message()); });
     }
@@ -74,37 +69,26 @@ bool CMainDoc::LoadMotionFromFile(const std::string& path) {
 }
 
 void CMainDoc::ShowTake(LoadedTake take) {
-    m_pFileMarkers = std::move(take.markers);
-    m_pKinovoMarkers = std::move(take.kinovoMarkers);
-    m_roleMarkers = std::move(take.roleMarkers);
-    m_otherMarkers = std::move(take.otherMarkers);
-    m_summary = std::move(take.summary);
-    m_report = std::move(take.report);
-    ReplaceTake(std::move(take.figure), std::move(take.motion),
-                take.table ? std::move(take.table) : std::make_unique<CMatrix>(), take.body);
+    const std::string failure = take.summary.methodFailure;
+    ReplaceTake(std::move(take));
     // The take plays its markers; the user learns why the method could not solve it.
-    if (!m_summary.methodFailure.empty()) {
-        Notify([&](IDocumentListener& l) { l.OnMessage(m_summary.methodFailure); });
+    if (!failure.empty()) {
+        Notify([&](IDocumentListener& l) { l.OnMessage(failure); });
     }
 }
 
 void CMainDoc::ShowMotion(std::unique_ptr<CFigure> figure, std::unique_ptr<CMotionData> motion,
-                          std::unique_ptr<CMatrix> markers, const BodyMetrics& body) {
-    m_pFileMarkers.reset();
-    m_pKinovoMarkers.reset();
-    m_roleMarkers.clear();
-    m_otherMarkers.clear();
-    m_summary = {};
-    m_report.reset();
-    ReplaceTake(std::move(figure), std::move(motion), std::move(markers), body);
+                          const BodyMetrics& body) {
+    LoadedTake take;
+    take.solution.figure = std::move(figure);
+    take.solution.motion = std::move(motion);
+    take.solution.body = body;
+    ReplaceTake(std::move(take));
 }
 
-void CMainDoc::ReplaceTake(std::unique_ptr<CFigure> figure, std::unique_ptr<CMotionData> motion,
-                           std::unique_ptr<CMatrix> markers, const BodyMetrics& body) {
-    m_pFigure = std::move(figure);
-    m_pMotion = std::move(motion);
-    m_pMarkers = std::move(markers);
-    m_body = body;
+void CMainDoc::ReplaceTake(LoadedTake take) {
+    m_take = std::move(take);
+    m_bLoaded = true;
     // The step and the playing state stay: a take chosen while playing plays from frame 0.
     m_nPosedFrame = 0;
     Pose(0);
@@ -130,31 +114,27 @@ void CMainDoc::ReloadTake() {
     }
 }
 
-std::string CMainDoc::ResidualReportText() const {
-    return m_report ? FormatResidualReport(*m_report) : std::string();
-}
-
 std::uint32_t CMainDoc::FrameCount() const {
     if (HasMotion()) {
-        return m_pMotion->frameCount;
+        return m_take.solution.motion->frameCount;
     }
-    return m_pFileMarkers ? static_cast<std::uint32_t>(m_pFileMarkers->FrameCount()) : 0;
+    return static_cast<std::uint32_t>(m_take.FrameCount());
 }
 
 double CMainDoc::FrameRate() const {
     if (HasMotion()) {
-        return m_pMotion->frameRate;
+        return m_take.solution.motion->frameRate;
     }
-    return m_pFileMarkers ? m_pFileMarkers->FrameRate() : 0.0;
+    return m_take.capture ? m_take.capture->points.FrameRate() : 0.0;
 }
 
 bool CMainDoc::IsPoseHeld() const {
-    return HasMotion() && m_nPosedFrame < m_pMotion->frameCount &&
-           !m_pMotion->IsSolved(m_nPosedFrame);
+    return HasMotion() && m_nPosedFrame < m_take.solution.motion->frameCount &&
+           !m_take.solution.solved.IsFrameSolved(m_nPosedFrame);
 }
 
 void CMainDoc::Pose(std::uint32_t frame) {
-    if (m_pFigure && m_pMotion && ApplyMotionFrame(*m_pFigure, *m_pMotion, frame)) {
+    if (m_bLoaded && ApplyMotionFrame(*m_take.solution.figure, *m_take.solution.motion, frame)) {
         m_nPosedFrame = frame;
     }
 }
@@ -169,9 +149,9 @@ void CMainDoc::SetTitle(std::string title) {
 }
 
 void CMainDoc::SeekFrame(std::uint32_t frame) {
-    if (m_pMotion && m_pFigure) {
+    if (m_bLoaded) {
         // The pose is clamped to the motion; the current frame stays as requested.
-        const std::uint32_t last = m_pMotion->frameCount - 1;
+        const std::uint32_t last = m_take.solution.motion->frameCount - 1;
         Pose(frame < last ? frame : last);
     }
     m_nFrame = frame;
@@ -186,11 +166,11 @@ bool CMainDoc::StepFrame() {
 
 bool CMainDoc::Advance(std::uint32_t frames) {
     // A take with markers only plays them as a motion would.
-    const bool markersOnly = !HasMotion() && m_pFileMarkers;
-    if ((m_pMotion && m_pFigure) || markersOnly) {
+    const bool markersOnly = !HasMotion() && m_take.capture;
+    if (m_bLoaded || markersOnly) {
         const std::uint32_t count = FrameCount();
         if (!markersOnly) {
-            const std::uint32_t last = m_pMotion->frameCount - 1;
+            const std::uint32_t last = m_take.solution.motion->frameCount - 1;
             Pose(std::min(m_nFrame, last));
         }
         // The skeleton shows this frame while the bar and the markers move on by the step.

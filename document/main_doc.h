@@ -1,5 +1,6 @@
-// The document: everything that belongs to the take on show (marker table, skeleton, reconstructed
-// motion, measured body) and the playback position (current frame, step, playing or not). It loads
+// The document: the take on show, held as one loaded take (the capture as read, the mapping that
+// reads its points as Kinovo's markers, and the method's solution: skeleton, motion, measured body,
+// solved mask, report), and the playback position (current frame, step, playing or not). It loads
 // a take, seeks to a frame and advances playback by one tick, and tells its listeners (views,
 // player bar, status bar) of every change. Time comes in from outside, with each tick, so the
 // rules can be driven and tested without a window or a clock.
@@ -13,10 +14,8 @@
 #include <vector>
 
 #include "core/body_metrics.h"
-#include "core/marker_table.h"
 #include "core/motion_data.h"
 #include "core/reconstruction_method.h"
-#include "core/refined/residual_report.h"
 #include "core/skeleton.h"
 #include "core/take_loading.h"
 #include "document/document_listener.h"
@@ -61,24 +60,23 @@ public:
     // Shows a reconstructed take without marker data of its own (tests hand it motions of
     // theirs).
     void ShowMotion(std::unique_ptr<CFigure> figure, std::unique_ptr<CMotionData> motion,
-                    std::unique_ptr<CMatrix> markers, const BodyMetrics& body);
+                    const BodyMetrics& body);
 
     // How the takes are loaded from now on: the up axis, the mapping, the gaps filled, the method.
     void SetLoadOptions(const TakeLoadOptions& options) { m_loadOptions = options; }
     const TakeLoadOptions& LoadOptions() const { return m_loadOptions; }
 
     // The reconstruction method for the takes from now on (one of ReconstructionMethods(); null:
-    // the classic one, save for marker sets with markers on the skin only, which the refined one
-    // solves). The take on show is loaded again and solved with it, at the frame it was on; a
-    // file that no longer loads keeps the take on show, and the listeners are told why.
+    // the one the capture and its mapping call for). The take on show is loaded again and solved
+    // with it, at the frame it was on; a file that no longer loads keeps the take on show, and the
+    // listeners are told why.
     void SetMethod(const IReconstructionMethod* method);
     // The method that solved the take on show ("classic", "refined"); empty when it has markers
-    // only. Summary() says whether the marker set chose it and why a method could not solve it.
-    const std::string& Method() const { return m_summary.method; }
-    // The refined method's report on the take on show; null from the classic method.
-    const ResidualReport* Residuals() const { return m_report ? &*m_report : nullptr; }
-    // The same as lines of text for a dialog; empty without a report.
-    std::string ResidualReportText() const;
+    // only. Summary() says why the method was chosen and why a method could not solve it.
+    const std::string& Method() const { return m_take.summary.method; }
+    // The method's report on the take on show, as lines of text for a dialog; empty when the
+    // method gives none.
+    const std::string& ResidualReportText() const { return m_take.solution.report; }
 
     // A new document: the title "Untitled"; the take on show stays.
     void OnNewDocument();
@@ -124,21 +122,17 @@ public:
     std::uint32_t PosedFrame() const { return m_nPosedFrame; }
     bool IsPoseHeld() const;
     // The take has a motion (a marker set that misses a role plays its markers only).
-    bool HasMotion() const { return m_pMotion && !m_pMotion->IsEmpty(); }
+    bool HasMotion() const { return m_take.HasMotion(); }
 
-    // The take on show; null before the first load.
-    const CFigure* Figure() const { return m_pFigure.get(); }
-    const CMotionData* Motion() const { return m_pMotion.get(); }
-    const CMatrix* Markers() const { return m_pMarkers.get(); }
-    const BodyMetrics& Body() const { return m_body; }
-    // Every marker of the file, and the markers under Kinovo's names; null without marker data.
-    const MarkerData* FileMarkers() const { return m_pFileMarkers.get(); }
-    const MarkerData* KinovoMarkers() const { return m_pKinovoMarkers.get(); }
-    // The roles in KinovoMarkers(), and the file's markers no role is read from directly.
-    const std::vector<std::size_t>& RoleMarkers() const { return m_roleMarkers; }
-    const std::vector<std::size_t>& OtherMarkers() const { return m_otherMarkers; }
+    // The take on show: its capture (null before the first load and for a motion without
+    // markers), its mapping, its solution; figure and motion are never null once a take was
+    // loaded, and null before.
+    const LoadedTake& Take() const { return m_take; }
+    const CFigure* Figure() const { return m_bLoaded ? m_take.solution.figure.get() : nullptr; }
+    const CMotionData* Motion() const { return m_bLoaded ? m_take.solution.motion.get() : nullptr; }
+    const BodyMetrics& Body() const { return m_take.solution.body; }
     // What the load of the take on show found.
-    const TakeSummary& Summary() const { return m_summary; }
+    const TakeSummary& Summary() const { return m_take.summary; }
 
     const std::string& Title() const { return m_strTitle; }
     // The file the take on show came from; empty for a built-in take.
@@ -154,8 +148,7 @@ private:
     // called again.
     template <typename Call>
     void Notify(Call call);
-    void ReplaceTake(std::unique_ptr<CFigure> figure, std::unique_ptr<CMotionData> motion,
-                     std::unique_ptr<CMatrix> markers, const BodyMetrics& body);
+    void ReplaceTake(LoadedTake take);
     void Pose(std::uint32_t frame);
     // Loads the take on show again with the load options, keeping the current frame.
     void ReloadTake();
@@ -163,16 +156,9 @@ private:
     bool Advance(std::uint32_t frames);
     void SetTitle(std::string title);
 
-    std::unique_ptr<CFigure> m_pFigure;
-    std::unique_ptr<CMotionData> m_pMotion;
-    std::unique_ptr<CMatrix> m_pMarkers;
-    BodyMetrics m_body;
-    std::shared_ptr<const MarkerData> m_pFileMarkers;
-    std::shared_ptr<const MarkerData> m_pKinovoMarkers;
-    std::vector<std::size_t> m_roleMarkers;
-    std::vector<std::size_t> m_otherMarkers;
-    TakeSummary m_summary;
-    std::optional<ResidualReport> m_report;
+    // The take on show, replaced whole by every load; m_bLoaded once a take was.
+    LoadedTake m_take;
+    bool m_bLoaded = false;
     TakeLoadOptions m_loadOptions;
     TakeLoader m_loader;
     std::uint32_t m_nPosedFrame = 0;

@@ -1,6 +1,8 @@
 // Fuzzes the C3D reader, under every up axis a caller can ask for. Beyond the sanitizers' checks:
-// a refusal has a message; a loaded file has one name per marker, at least one frame, a positive
-// finite rate, and a finite point at every sample it calls valid and the origin at every other.
+// a refusal has a message; a loaded file has one name per point, at least one frame, a positive
+// finite rate, a finite point at every sample it calls valid and the origin at every other, analog
+// samples for every channel of every sample, force platforms that name only channels there are,
+// and events at finite times.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,14 +19,39 @@ void Fail(const char* what) {
     std::abort();
 }
 
-void Check(const kinovo::Result<kinovo::MarkerData>& result) {
+void CheckParts(const kinovo::Capture& capture) {
+    const kinovo::AnalogData& analog = capture.analog;
+    if (analog.raw.size() != analog.SampleCount() * analog.ChannelCount() ||
+        (!analog.IsEmpty() &&
+         analog.SampleCount() != capture.points.FrameCount() * analog.samplesPerFrame)) {
+        Fail("the analog samples do not fill every channel of every frame");
+    }
+    for (const kinovo::ForcePlatform& plate : capture.forcePlatforms.plates) {
+        for (const std::size_t channel : plate.channels) {
+            if (channel >= analog.ChannelCount()) {
+                Fail("a force platform names a channel the capture does not have");
+            }
+        }
+        if (plate.calibration.size() != plate.calibrationRows * plate.calibrationColumns) {
+            Fail("a calibration matrix does not have its rows and columns");
+        }
+    }
+    for (const kinovo::CaptureEvent& event : capture.events.events) {
+        if (!std::isfinite(event.time)) {
+            Fail("an event's time is not finite");
+        }
+    }
+}
+
+void Check(const kinovo::Result<kinovo::Capture>& result) {
     if (!result) {
         if (result.Message().empty()) {
             Fail("a refusal has no message");
         }
         return;
     }
-    const kinovo::MarkerData& data = result.Value();
+    CheckParts(result.Value());
+    const kinovo::MarkerData& data = result.Value().points;
     if (data.Names().size() != data.MarkerCount() || data.MarkerCount() == 0 ||
         data.FrameCount() == 0) {
         Fail("a loaded file has no markers, no frames or a name missing");
@@ -49,7 +76,7 @@ void Check(const kinovo::Result<kinovo::MarkerData>& result) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(data), size);
     const bool looksLikeC3d = kinovo::LooksLikeC3d(bytes);
-    const kinovo::Result<kinovo::MarkerData> result = kinovo::ReadC3d(bytes);
+    const kinovo::Result<kinovo::Capture> result = kinovo::ReadC3d(bytes);
     Check(result);
     // Files without the 'P' key load too (with a note); one with it must be recognised.
     if (result && !looksLikeC3d && data[1] == kinovo::kC3dPointKey) {

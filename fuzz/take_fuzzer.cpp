@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     kinovo::CFigure figure;
     kinovo::CMotionData motion;
-    kinovo::ReconstructLoadedTable(table, figure, motion);
+    kinovo::SolveTable(table, figure, motion);
     if (motion.frameCount != table.FrameCount() ||
         motion.rootPositions.size() != motion.frameCount ||
         motion.rotations.size() != std::size_t{motion.frameCount} * motion.jointCount) {

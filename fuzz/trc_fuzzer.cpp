@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size % 4 != 3) {
         options.upAxis = static_cast<kinovo::UpAxis>(size % 4);
     }
-    const kinovo::Result<kinovo::MarkerData> result = kinovo::ReadTrc(text, options);
+    const kinovo::Result<kinovo::Capture> result = kinovo::ReadTrc(text, options);
     if (!result) {
         if (result.Message().empty()) {
             Fail("a refusal has no message");
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!kinovo::LooksLikeTrc(text)) {
         Fail("a text the reader loads is not recognised as TRC");
     }
-    const kinovo::MarkerData& markers = result.Value();
+    const kinovo::MarkerData& markers = result.Value().points;
     if (markers.Names().size() != markers.MarkerCount() || markers.MarkerCount() == 0 ||
         markers.FrameCount() == 0) {
         Fail("a loaded file has no markers, no frames or a name missing");

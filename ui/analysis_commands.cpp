@@ -94,23 +94,18 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
         ShowMessage(tr(kNoTake));
         return false;
     }
-    // The take as the view shows it: its switches, camera and light.
+    // The take as the view shows it: its display settings, camera and light.
     SceneVideoSource source;
-    source.figure = m_pDocument->Figure();
-    source.motion = m_pDocument->Motion();
-    source.markers = m_pDocument->Markers();
-    source.body = m_pDocument->Body();
+    source.take = &m_pDocument->Take();
     source.camera = m_pView->m_pCamera.get();
     if (m_pView->Renderer() != nullptr) {
         source.light = m_pView->Renderer()->LightPosition();
     }
     SceneVideoRequest request;
     request.path = path.toStdString();
-    request.size = size;
+    request.display = m_pView->m_display;
+    request.display.size = size;
     request.frameRate = frameRate;
-    request.showMarkers = m_pView->m_bShowMarkers;
-    request.showSkeleton = m_pView->m_bShowSkeleton;
-    request.showSkin = m_pView->m_bShowSkin;
 
     QProgressDialog progress(tr("Exporting the video..."), tr("Cancel"), 0, 1, m_pFrame);
     progress.setWindowTitle(tr("Export video"));

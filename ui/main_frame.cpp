@@ -468,7 +468,7 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
                  QString::fromStdString(RoleNames(summary.missingRoles)));
     }
     QStringList notes;
-    if (summary.methodChosen) {
+    if (!summary.methodReason.empty() && !summary.method.empty()) {
         notes << tr("Solved by the refined method: the %1 marker set has no joint centres.")
                      .arg(QString::fromStdString(summary.mapping));
     }

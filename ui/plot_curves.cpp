@@ -30,22 +30,24 @@ QList<QPointF> AngleCurvePoints(const JointAngleCurves& curves, AngleChannel cha
     return points;
 }
 
-std::array<QList<QPointF>, 3> MarkerCurvePoints(const CMatrix& table, MarkerId marker,
+std::array<QList<QPointF>, 3> MarkerCurvePoints(const MarkerView& roles, MarkerId marker,
                                                 double frameRate) {
     std::array<QList<QPointF>, 3> xyz;
-    if (!(frameRate > 0.0)) {
+    const std::optional<std::size_t> role = roles.FindMarker(MarkerName(marker));
+    if (!(frameRate > 0.0) || !role) {
         return xyz;
     }
-    const std::size_t frames = table.FrameCount();
+    const std::size_t frames = roles.FrameCount();
     for (QList<QPointF>& points : xyz) {
         points.reserve(static_cast<qsizetype>(frames));
     }
     for (std::size_t f = 0; f < frames; ++f) {
         const double time = f / frameRate;
-        const Vector3 p = MarkerPoint(table, marker, f);
-        xyz[0].append(QPointF(time, p.x));
-        xyz[1].append(QPointF(time, p.y));
-        xyz[2].append(QPointF(time, p.z));
+        // In single precision, as the marker is drawn.
+        const Point3d p = roles.Point(f, *role);
+        xyz[0].append(QPointF(time, static_cast<float>(p.x)));
+        xyz[1].append(QPointF(time, static_cast<float>(p.y)));
+        xyz[2].append(QPointF(time, static_cast<float>(p.z)));
     }
     return xyz;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/capture/marker_view.h"
 #include "core/joint_angles.h"
 #include "core/marker_roles.h"
 #include "core/marker_table.h"
@@ -20,8 +21,9 @@ namespace kinovo {
 // One angle over the take, in degrees.
 QList<QPointF> AngleCurvePoints(const JointAngleCurves& curves, AngleChannel channel);
 
-// The marker's x, y and z (cm, marker space) at every frame of the table, at frameRate.
-std::array<QList<QPointF>, 3> MarkerCurvePoints(const CMatrix& table, MarkerId marker,
+// The role's x, y and z (cm, marker space) at every frame of the take's roles, at frameRate; no
+// curve when the take has no such role.
+std::array<QList<QPointF>, 3> MarkerCurvePoints(const MarkerView& roles, MarkerId marker,
                                                 double frameRate);
 
 // The joint's linear speed (cm/s) at every frame of the motion; empty when the motion does not

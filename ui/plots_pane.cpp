@@ -385,14 +385,14 @@ void CPlotsPane::BuildAngleCurves() {
 
 void CPlotsPane::BuildTraceCurves() {
     m_pTraceView->chart()->removeAllSeries();
-    const CMatrix* markers = m_pDocument->Markers();
+    const MarkerView& roles = m_pDocument->Take().roles;
     const CFigure* figure = m_pDocument->Figure();
     const CMotionData* motion = m_pDocument->Motion();
     std::vector<QList<QPointF>> curves;
     if (m_trace == Trace::markerPosition) {
         m_pTraceView->ValueAxis()->setTitleText(tr("Position (cm)"));
-        if (markers != nullptr && motion != nullptr) {
-            const auto xyz = MarkerCurvePoints(*markers, m_traceMarker, motion->frameRate);
+        if (roles.Points() != nullptr && motion != nullptr) {
+            const auto xyz = MarkerCurvePoints(roles, m_traceMarker, motion->frameRate);
             const QString name = QString::fromLatin1(MarkerName(m_traceMarker));
             const char* axes[3] = {" x", " y", " z"};
             for (int i = 0; i < 3; ++i) {

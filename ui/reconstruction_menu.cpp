@@ -60,7 +60,7 @@ CReconstructionMenu::CReconstructionMenu(CMainDoc* document, QWidget* window)
     connect(m_pReport, &QAction::triggered, this, &CReconstructionMenu::ShowReport);
     // The report exists only for a take the refined method solved.
     connect(m_pMenu, &QMenu::aboutToShow, this,
-            [this] { m_pReport->setEnabled(m_pDocument->Residuals() != nullptr); });
+            [this] { m_pReport->setEnabled(!m_pDocument->ResidualReportText().empty()); });
 }
 
 void CReconstructionMenu::Restore() {

@@ -14,6 +14,8 @@
 #include "core/geometry.h"
 #include "core/marker_table.h"
 #include "document/main_doc.h"
+#include "render/scene/marker_labels.h"
+#include "render/scene/scene_composition.h"
 #include "render/scene/scene_files.h"
 #include "render/scene/scene_renderer.h"
 #include "ui/local_message.h"
@@ -103,25 +105,8 @@ long CSceneView::OnRenderScene(unsigned wParam, long /*lParam*/) {
 }
 
 SceneFrame CSceneView::Scene() const {
-    SceneFrame scene;
-    scene.figure = m_pDocument->Figure();
-    scene.markers = m_pDocument->Markers();
-    scene.frame = m_pDocument->Frame();
-    if (const MarkerData* kinovo = m_pDocument->KinovoMarkers()) {
-        scene.roles = {kinovo, m_pDocument->RoleMarkers()};
-    }
-    // A take text shows its roles, as it always has; a capture file every marker it holds.
-    const bool takeText = m_pDocument->Summary().capture.format == "take text";
-    if (m_pDocument->FileMarkers() != nullptr && (m_bShowAllMarkers || !takeText)) {
-        scene.others = {m_pDocument->FileMarkers(), m_pDocument->OtherMarkers()};
-    }
-    scene.showMarkers = m_bShowMarkers;
-    scene.showSkeleton = m_bShowSkeleton;
-    scene.showSkin = m_bShowSkin;
-    scene.showFrameRate = m_bShowFrameRate;
-    scene.showFloor = m_bShowFloor;
-    scene.poseHeld = m_pDocument->IsPoseHeld();
-    return scene;
+    return ComposeScene(m_pDocument->Take(), m_pDocument->Figure(), m_pDocument->Frame(),
+                        m_pDocument->PosedFrame(), m_display);
 }
 
 long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {
@@ -180,55 +165,14 @@ void CSceneView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), QColor(0x40, 0x40, 0x3C));
     } else {
         painter.drawImage(rect(), image);
-        if (m_bShowMarkerLabels && m_bShowMarkers) {
-            PaintMarkerLabels(painter);
-        }
+        PaintMarkerLabels(painter);
     }
 }
 
 void CSceneView::PaintMarkerLabels(QPainter& painter) const {
-    const SceneFrame scene = Scene();
-    // The picture's clip space, then its pixels, stretched over the window as the picture is.
-    const Matrix4 toClip = MatrixScaling(kCentimetre, kCentimetre, kCentimetre) *
-                           m_pCamera->m_mView * m_pRenderer->Projection();
-    const QImage image = LastImage();
-    const double sx = static_cast<double>(width()) / image.width();
-    const double sy = static_cast<double>(height()) / image.height();
-    painter.setPen(QColor(0xF0, 0xF0, 0xF0));
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    const auto label = [&](const Vector3& p, const std::string& name) {
-        const Vector4 clip = Vec4Transform({p.x, p.y, p.z, 1.0f}, toClip);
-        if (clip.w <= 0.0f) {
-            return;  // behind the eye
-        }
-        const double x = (clip.x / clip.w + 1.0) * 0.5 * image.width() * sx;
-        const double y = (1.0 - clip.y / clip.w) * 0.5 * image.height() * sy;
-        painter.drawText(QPointF(x + 6, y - 4), QString::fromStdString(name));
-    };
-    // Roles without marker data of their own (a take text's) are drawn from the table.
-    if (scene.roles.data == nullptr && scene.markers != nullptr &&
-        scene.frame < scene.markers->FrameCount()) {
-        for (int k = 0; k < kMarkerCount; ++k) {
-            const auto role = static_cast<MarkerId>(k);
-            label(MarkerPoint(*scene.markers, role, scene.frame), std::string(MarkerName(role)));
-        }
-    }
-    for (const MarkerSet& set : {scene.roles, scene.others}) {
-        if (set.data == nullptr || scene.frame >= set.data->FrameCount()) {
-            continue;
-        }
-        for (const std::size_t k : set.markers) {
-            if (!set.data->IsValid(scene.frame, k)) {
-                continue;
-            }
-            // In single precision, as the markers are drawn.
-            const Point3d p = set.data->Point(scene.frame, k);
-            label({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)},
-                  set.data->Name(k));
-        }
-    }
+    // The picture is stretched over the whole window.
+    kinovo::PaintMarkerLabels(painter, Scene(), *m_pCamera, m_pRenderer->Projection(),
+                              QRectF(rect()));
 }
 
 void CSceneView::resizeEvent(QResizeEvent* event) {
@@ -332,22 +276,22 @@ void CSceneView::RefreshViewInverse() {
 }
 
 void CSceneView::OnUpdateViewAllMarkers(QAction* item) const {
-    item->setChecked(m_bShowAllMarkers);
+    item->setChecked(m_display.m_bShowAllMarkers);
 }
 void CSceneView::OnUpdateViewMarkerLabels(QAction* item) const {
-    item->setChecked(m_bShowMarkerLabels);
+    item->setChecked(m_display.m_bShowMarkerLabels);
 }
 void CSceneView::OnUpdateViewFrameRate(QAction* item) const {
-    item->setChecked(m_bShowFrameRate);
+    item->setChecked(m_display.m_bShowFrameRate);
 }
 void CSceneView::OnUpdateViewMarker(QAction* item) const {
-    item->setChecked(m_bShowMarkers);
+    item->setChecked(m_display.m_bShowMarkers);
 }
 void CSceneView::OnUpdateViewSkeleton(QAction* item) const {
-    item->setChecked(m_bShowSkeleton);
+    item->setChecked(m_display.m_bShowSkeleton);
 }
 void CSceneView::OnUpdateViewSkin(QAction* item) const {
-    item->setChecked(m_bShowSkin);
+    item->setChecked(m_display.m_bShowSkin);
 }
 
 }  // namespace kinovo

@@ -17,6 +17,7 @@
 #include "document/document_listener.h"
 #include "render/camera/camera.h"
 #include "render/graphics/result_codes.h"
+#include "render/scene/display_settings.h"
 #include "render/scene/scene_renderer.h"
 
 class QAction;
@@ -67,15 +68,15 @@ public:
     // "g_mWorldViewIT" after every camera change, then a frame.
     void RefreshViewInverse();
 
-    void OnViewMarker() { m_bShowMarkers = !m_bShowMarkers; }
-    void OnViewSkeleton() { m_bShowSkeleton = !m_bShowSkeleton; }
-    void OnViewSkin() { m_bShowSkin = !m_bShowSkin; }
+    void OnViewMarker() { m_display.m_bShowMarkers = !m_display.m_bShowMarkers; }
+    void OnViewSkeleton() { m_display.m_bShowSkeleton = !m_display.m_bShowSkeleton; }
+    void OnViewSkin() { m_display.m_bShowSkin = !m_display.m_bShowSkin; }
     // A take text's markers beyond the roles (a capture file's are always shown), and the
     // markers' names beside them.
-    void OnViewAllMarkers() { m_bShowAllMarkers = !m_bShowAllMarkers; }
-    void OnViewMarkerLabels() { m_bShowMarkerLabels = !m_bShowMarkerLabels; }
+    void OnViewAllMarkers() { m_display.m_bShowAllMarkers = !m_display.m_bShowAllMarkers; }
+    void OnViewMarkerLabels() { m_display.m_bShowMarkerLabels = !m_display.m_bShowMarkerLabels; }
     // The frame-rate figure in the picture's corner (shown at start).
-    void OnViewFrameRate() { m_bShowFrameRate = !m_bShowFrameRate; }
+    void OnViewFrameRate() { m_display.m_bShowFrameRate = !m_display.m_bShowFrameRate; }
 
     // The subject in view (scene_view_camera.cpp). Frame: the camera backs off and aims until the
     // whole subject fits the picture. Frame on load does that for each take loaded (on at first;
@@ -110,16 +111,10 @@ public:
 
     std::unique_ptr<CCamera> m_pCamera;
     QPoint m_ptLast;
-    bool m_bShowMarkers = true;
-    bool m_bShowSkeleton = true;
-    bool m_bShowSkin = false;
-    bool m_bShowAllMarkers = false;
-    bool m_bShowMarkerLabels = false;
-    bool m_bShowFrameRate = true;
+    // What the picture shows; the video export films with the same settings.
+    DisplaySettings m_display;
     bool m_bFrameOnLoad = true;
     bool m_bFollow = false;
-    bool m_bShowFloor = false;
-    bool m_bSharp = false;
 
 signals:
     // A frame has been drawn (the status bar shows its position).

@@ -25,8 +25,8 @@ void CSceneView::RestoreCameraSwitches() {
     const QSettings settings;
     m_bFrameOnLoad = settings.value(kFrameOnLoadKey, true).toBool();
     m_bFollow = settings.value(kFollowKey, false).toBool();
-    m_bShowFloor = settings.value(kFloorKey, false).toBool();
-    m_bSharp = settings.value(kSharpKey, false).toBool();
+    m_display.m_bShowFloor = settings.value(kFloorKey, false).toBool();
+    m_display.m_bSharp = settings.value(kSharpKey, false).toBool();
 }
 
 void CSceneView::SaveSwitch(const char* key, bool on) {
@@ -54,13 +54,13 @@ void CSceneView::OnViewFollow() {
 }
 
 void CSceneView::OnViewFloor() {
-    m_bShowFloor = !m_bShowFloor;
-    SaveSwitch(kFloorKey, m_bShowFloor);
+    m_display.m_bShowFloor = !m_display.m_bShowFloor;
+    SaveSwitch(kFloorKey, m_display.m_bShowFloor);
 }
 
 void CSceneView::OnViewSharp() {
-    m_bSharp = !m_bSharp;
-    SaveSwitch(kSharpKey, m_bSharp);
+    m_display.m_bSharp = !m_display.m_bSharp;
+    SaveSwitch(kSharpKey, m_display.m_bSharp);
     FitPictureToWindow(size());
     SendRenderScene(0);
 }
@@ -69,7 +69,7 @@ void CSceneView::FitPictureToWindow(QSize area) {
     if (!m_pRenderer || !m_pRenderer->IsReady()) {
         return;
     }
-    if (m_bSharp) {
+    if (m_display.m_bSharp) {
         const QSize pixels = (QSizeF(area) * devicePixelRatioF()).toSize();
         // A window too small or too large for a picture keeps the last one.
         m_pRenderer->Resize(pixels);
@@ -98,10 +98,10 @@ void CSceneView::OnUpdateViewFollow(QAction* item) const {
     item->setChecked(m_bFollow);
 }
 void CSceneView::OnUpdateViewFloor(QAction* item) const {
-    item->setChecked(m_bShowFloor);
+    item->setChecked(m_display.m_bShowFloor);
 }
 void CSceneView::OnUpdateViewSharp(QAction* item) const {
-    item->setChecked(m_bSharp);
+    item->setChecked(m_display.m_bSharp);
 }
 
 }  // namespace kinovo

@@ -89,6 +89,17 @@ C3dParameters C3dParameters::Parse(std::span<const std::byte> file, std::size_t 
                     readable = size <= limit - dataAt;
                     if (readable) {
                         parameter.data = file.subspan(dataAt, size);
+                        // Then a description: its length in one byte, and its characters. A
+                        // record cut short there keeps its values, without a description.
+                        const std::size_t descriptionAt = dataAt + size;
+                        if (descriptionAt < limit) {
+                            const std::size_t length =
+                                std::to_integer<std::uint8_t>(file[descriptionAt]);
+                            if (length <= limit - descriptionAt - 1) {
+                                parameter.description = PrintableName(
+                                    TrimField(Text(file.subspan(descriptionAt + 1, length))));
+                            }
+                        }
                     }
                 }
             }
@@ -195,7 +206,12 @@ std::optional<std::uint32_t> C3dParameters::Count(std::string_view group, std::s
 std::vector<std::string> C3dParameters::Strings(std::string_view group,
                                                 std::string_view name) const {
     const C3dParameter* parameter = Find(group, name);
-    if (parameter == nullptr || parameter->type != C3dParameterType::characters) {
+    return parameter == nullptr ? std::vector<std::string>{} : StringsOf(*parameter);
+}
+
+std::vector<std::string> C3dParameters::StringsOf(const C3dParameter& found) const {
+    const C3dParameter* parameter = &found;
+    if (parameter->type != C3dParameterType::characters) {
         return {};
     }
     const std::size_t length = parameter->dimensions.empty() ? 1 : parameter->dimensions[0];

@@ -33,6 +33,7 @@ struct C3dParameter {
     C3dParameterType type = C3dParameterType::characters;
     std::vector<std::size_t> dimensions;  // none for a single value
     std::span<const std::byte> data;      // the values, inside the file's bytes
+    std::string description;              // as written, trimmed; may be empty
 
     // How many elements the dimensions hold (1 for a single value).
     std::size_t ElementCount() const;
@@ -70,6 +71,8 @@ public:
     // The first string of a character parameter, or nothing.
     std::optional<std::string> String(std::string_view group, std::string_view name) const;
 
+    // A character parameter as strings, as Strings does.
+    std::vector<std::string> StringsOf(const C3dParameter& parameter) const;
     // Element index of the parameter as a number, as Number does.
     std::optional<double> NumberOf(const C3dParameter& parameter, std::size_t index) const;
 

@@ -10,18 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/capture/capture_subjects.h"
+#include "core/io/c3d_layout.h"
 #include "core/io/c3d_numbers.h"
 #include "core/io/c3d_parameters.h"
+#include "core/io/c3d_sections.h"
 #include "core/io/capture_text.h"
 #include "core/io/marker_space.h"
 
 namespace kinovo {
 
 namespace {
-
-// Bytes of one point in a frame: x, y, z and the residual word, as 16-bit integers or floats.
-constexpr std::size_t kIntegerPointBytes = 8;
-constexpr std::size_t kFloatPointBytes = 16;
 
 // The twelve words at the start of the header block that describe the file.
 struct C3dHeader {
@@ -148,13 +147,13 @@ void ReadFrames(const std::byte* data, std::size_t frameBytes, const RoomToMarke
                 Z = ReadC3dFloat(p + 8, kProcessor);
                 // A NaN residual fails the comparison too.
                 recorded = ReadC3dFloat(p + 12, kProcessor) >= 0.0f;
-                p += kFloatPointBytes;
+                p += kC3dFloatPointBytes;
             } else {
                 X = ReadC3dInt(p, kProcessor);
                 Y = ReadC3dInt(p + 2, kProcessor);
                 Z = ReadC3dInt(p + 4, kProcessor);
                 recorded = ReadC3dInt(p + 6, kProcessor) >= 0;
-                p += kIntegerPointBytes;
+                p += kC3dIntegerPointBytes;
             }
             const Point3d q{m[0][0] * X + m[0][1] * Y + m[0][2] * Z,
                             m[1][0] * X + m[1][1] * Y + m[1][2] * Z,
@@ -229,17 +228,6 @@ Result<std::size_t> FrameCount(const C3dHeader& header, const C3dParameters& par
                            " to " + std::to_string(header.lastFrame) +
                            ") is empty and no parameter gives the number of frames.");
 }
-
-// Where the frames lie and how their points are stored.
-struct C3dLayout {
-    std::size_t points = 0;
-    std::size_t frames = 0;
-    double frameRate = kC3dDefaultFrameRate;
-    std::size_t dataStartBlock = 0;
-    std::uint64_t frameBytes = 0;  // points, then analog values
-    bool floats = true;
-    double scale = 1.0;  // the size of an integer step
-};
 
 std::size_t PointCount(const C3dHeader& header, const C3dParameters& parameters,
                        std::vector<std::string>& notes) {
@@ -321,8 +309,8 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
                available - layout.frames * frameBytes < kC3dBlockSize;
     };
     const auto bytesPerFrame = [&](bool floats, std::uint64_t analogValues) {
-        return floats ? layout.points * kFloatPointBytes + analogValues * 4
-                      : layout.points * kIntegerPointBytes + analogValues * 2;
+        return floats ? layout.points * kC3dFloatPointBytes + analogValues * 4
+                      : layout.points * kC3dIntegerPointBytes + analogValues * 2;
     };
 
     // Integers scaled by POINT:SCALE, or floats where the scale is negative; 0 until known.
@@ -367,6 +355,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     }
     layout.floats = scale < 0.0;
     layout.scale = std::fabs(scale);
+    layout.analogValues = analogValues;
     layout.frameBytes = bytesPerFrame(layout.floats, analogValues);
 
     if (layout.frames > available / layout.frameBytes) {
@@ -472,50 +461,26 @@ std::vector<std::string> ReadNames(const C3dParameters& parameters, std::size_t 
 
 // Modelling software stores its outputs as points too: joint angles, forces, moments, powers and
 // other scalars, listed by label under POINT. They are not positions (an angle in degrees drawn
-// as a point in millimetres lands near the room's origin), so they are left out.
-std::vector<bool> NonPositionPoints(const C3dParameters& parameters,
-                                    const std::vector<std::string>& labels) {
-    std::vector<bool> excluded(labels.size(), false);
+// as a point in millimetres lands near the room's origin): they are kept, marked as model outputs,
+// so nothing that places or draws markers reads them.
+std::size_t MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+    std::vector<bool> outputs(data.MarkerCount(), false);
     for (const char* kind : {"ANGLES", "FORCES", "MOMENTS", "POWERS", "SCALARS", "REACTIONS"}) {
         for (const std::string& listed : parameters.Strings("POINT", kind)) {
             const std::string name = PrintableName(listed);
-            for (std::size_t k = 0; k < labels.size(); ++k) {
-                excluded[k] = excluded[k] || (!name.empty() && labels[k] == name);
+            for (std::size_t k = 0; k < data.MarkerCount(); ++k) {
+                outputs[k] = outputs[k] || (!name.empty() && data.Name(k) == name);
             }
         }
     }
-    return excluded;
-}
-
-// data without the points flagged, samples copied as stored.
-Result<MarkerData> WithoutPoints(MarkerData data, const std::vector<bool>& excluded,
-                                 double unitsPerCentimetre) {
-    std::vector<std::size_t> kept;
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < data.MarkerCount(); ++k) {
-        if (!excluded[k]) {
-            kept.push_back(k);
-            names.push_back(data.Name(k));
+    std::size_t marked = 0;
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        if (outputs[k]) {
+            data.SetKind(k, PointKind::modelOutput);
+            ++marked;
         }
     }
-    Result<MarkerData> allocated = MarkerData::Allocate(std::move(names), data.FrameCount(),
-                                                        data.FrameRate(), unitsPerCentimetre);
-    if (!allocated) {
-        return allocated;
-    }
-    MarkerData out = std::move(allocated).Value();
-    for (std::size_t f = 0; f < data.FrameCount(); ++f) {
-        const Sample3f* from = data.FrameSamples(f);
-        const std::uint8_t* fromValid = data.FrameValidity(f);
-        Sample3f* to = out.FrameSamples(f);
-        std::uint8_t* toValid = out.FrameValidity(f);
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            to[i] = from[kept[i]];
-            toValid[i] = fromValid[kept[i]];
-        }
-    }
-    out.info = std::move(data.info);
-    return out;
+    return marked;
 }
 
 // "Vicon Nexus 1.4.116" from the MANUFACTURER group; the company is left out where the product's
@@ -549,7 +514,7 @@ bool LooksLikeC3d(std::span<const std::byte> bytes) {
            C3dProcessorFromByte(std::to_integer<std::uint8_t>(bytes[at])).has_value();
 }
 
-Result<MarkerData> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptions& options) {
+Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptions& options) {
     const std::size_t size = bytes.size();
     if (size < kC3dBlockSize) {
         return Status::Failure("The file is " + std::to_string(size) +
@@ -595,7 +560,8 @@ Result<MarkerData> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOp
     if (!layoutRead) {
         return layoutRead.GetStatus();
     }
-    const C3dLayout& layout = layoutRead.Value();
+    C3dLayout layout = layoutRead.Value();
+    layout.processor = *processor;
     const Result<Units> unitsRead = ReadUnits(parameters, notes);
     if (!unitsRead) {
         return unitsRead.GetStatus();
@@ -608,50 +574,54 @@ Result<MarkerData> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOp
         MarkerData::Allocate(ReadNames(parameters, layout.points, notes), layout.frames,
                              layout.frameRate, 1.0 / units.toCentimetres);
     if (!allocated) {
-        return allocated;
+        return allocated.GetStatus();
     }
-    MarkerData data = std::move(allocated).Value();
+    Capture capture;
+    MarkerData& data = capture.points;
+    data = std::move(allocated).Value();
+    data.SetFirstFrame(header.firstFrame);
     const RoomToMarker map =
         MakeRoomToMarker(orientation.up, orientation.downward, layout.floats ? 1.0 : layout.scale);
-    const std::byte* first = bytes.data() + (layout.dataStartBlock - 1) * kC3dBlockSize;
+    const std::byte* first = bytes.data() + layout.DataStartByte();
     if (layout.floats) {
         ReadFramesOf<true>(*processor, first, layout.frameBytes, map, data);
     } else {
         ReadFramesOf<false>(*processor, first, layout.frameBytes, map, data);
     }
-
-    data.info.format = "C3D";
-    data.info.software = SoftwareName(parameters);
-    data.info.units = units.written;
-    data.info.upAxis = AxisLetter(orientation.up);
-    // Plug-in Gait and similar models keep the subject's measurements in PROCESSING.
-    for (const C3dParameter* parameter : parameters.InGroup("PROCESSING")) {
-        const std::optional<double> value = parameters.NumberOf(*parameter, 0);
-        if (value && std::isfinite(*value)) {
-            data.info.subjectParameters.emplace_back(PrintableName(parameter->name), *value);
+    const RoomToMarker toCentimetres =
+        MakeRoomToMarker(orientation.up, orientation.downward, units.toCentimetres);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            capture.room.m[r][c] = toCentimetres.m[r][c];
         }
     }
-    const std::vector<bool> excluded = NonPositionPoints(parameters, data.Names());
-    if (const auto left = std::count(excluded.begin(), excluded.end(), true); left > 0) {
-        Result<MarkerData> positions =
-            WithoutPoints(std::move(data), excluded, 1.0 / units.toCentimetres);
-        if (!positions) {
-            return positions;
-        }
-        data = std::move(positions).Value();
-        notes.push_back(std::to_string(left) +
+
+    capture.info.format = "C3D";
+    capture.info.software = SoftwareName(parameters);
+    capture.info.units = units.written;
+    capture.info.upAxis = AxisLetter(orientation.up);
+    if (const std::size_t outputs = MarkModelOutputs(parameters, data); outputs > 0) {
+        notes.push_back(std::to_string(outputs) +
                         " points the file lists as angles, forces, moments, powers or other "
                         "scalars are not marker positions; they are left out.");
     }
     if (const std::size_t missing = data.MissingSampleCount(); missing > 0) {
         notes.push_back(std::to_string(missing) + " of the " +
-                        std::to_string(layout.frames * data.MarkerCount()) +
+                        std::to_string(layout.frames * data.PositionCount()) +
                         " samples are missing.");
     }
+    capture.analog = ReadC3dAnalog(bytes, layout, parameters, notes);
+    capture.forcePlatforms =
+        ReadC3dForcePlatforms(parameters, capture.analog.ChannelCount(), notes);
+    capture.events = ReadC3dEvents(bytes.first(kC3dBlockSize), parameters);
+    // Plug-in Gait and similar models keep the subject's measurements in PROCESSING.
+    capture.subjectParameters = ReadC3dSubjectParameters(parameters);
+    capture.subjects = FindSubjects(data.Names());
+    capture.parameters = C3dParameterTable(parameters);
     notes.insert(notes.begin(), std::string(C3dProcessorName(*processor)) + " file, " +
                                     (layout.floats ? "float" : "integer") + " storage.");
-    data.info.notes = std::move(notes);
-    return data;
+    capture.info.notes = std::move(notes);
+    return capture;
 }
 
 }  // namespace kinovo

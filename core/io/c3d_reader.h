@@ -2,9 +2,10 @@
 // Motion Analysis, ...) export. A file is 512-byte blocks: a header block, a parameter section
 // that describes everything else (c3d_parameters.h), and a data section of frames, each holding
 // every 3-D point (x, y, z and a residual word) followed by the analog samples recorded during the
-// frame. The reader keeps the points, skips the analog samples, and delivers marker data in
-// marker space like every other reader (see marker_space.h); what it met and settled on the way
-// goes into the data's info and notes.
+// frame. The reader delivers the whole recording as a capture: the points in marker space like
+// every other reader (see marker_space.h), the analog channels, force platforms, events, subject
+// parameters and the parameter table (c3d_sections.h); what it met and settled on the way goes
+// into the capture's info and notes.
 //
 // Every count, pointer and size the file declares is checked against the bytes there are before
 // anything is allocated or read: a broken file is refused with a message saying what is wrong.
@@ -14,8 +15,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/capture/capture.h"
+#include "core/io/c3d_layout.h"
 #include "core/io/capture_read_options.h"
-#include "core/marker_data.h"
 #include "core/result.h"
 
 namespace kinovo {
@@ -24,8 +26,6 @@ namespace kinovo {
 constexpr std::size_t kC3dBlockSize = 512;
 // The second byte of a C3D file: the key 'P' of files holding 3-D points.
 constexpr std::uint8_t kC3dPointKey = 0x50;
-// The frame rate taken when a file names none (the most common rate of capture systems).
-constexpr double kC3dDefaultFrameRate = 100.0;
 // The header's 16-bit last-frame word at its largest: the count is then in the parameters.
 constexpr std::uint16_t kC3dSaturatedFrame = 65535;
 
@@ -34,7 +34,6 @@ constexpr std::uint16_t kC3dSaturatedFrame = 65535;
 // the header.
 bool LooksLikeC3d(std::span<const std::byte> bytes);
 
-Result<MarkerData> ReadC3d(std::span<const std::byte> bytes,
-                           const CaptureReadOptions& options = {});
+Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptions& options = {});
 
 }  // namespace kinovo

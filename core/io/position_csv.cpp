@@ -42,17 +42,16 @@ void AppendRow(std::string& csv, std::uint32_t frame, double time, const std::st
 
 }  // namespace
 
-std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, std::uint32_t first,
-                            std::uint32_t end) {
+std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, const SolvedMask& solved,
+                            std::uint32_t first, std::uint32_t end) {
     std::string csv = "frame,time,joint,x,y,z\n";
     for (std::uint32_t f = first; f < end && f < motion.frameCount; ++f) {
         ApplyMotionFrame(figure, motion, f);
         const double time = f / motion.frameRate;
-        const bool solved = motion.IsSolved(f);
         for (std::size_t j = 0; j < figure.JointCount(); ++j) {
             const Vector3 p = figure.GetJointPosition(j);
             const float xyz[3] = {p.x, p.y, p.z};
-            AppendRow(csv, f, time, std::to_string(j), solved ? xyz : nullptr);
+            AppendRow(csv, f, time, std::to_string(j), solved.IsSolved(f, j) ? xyz : nullptr);
         }
     }
     return csv;
@@ -60,7 +59,7 @@ std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, std::uin
 
 namespace {
 
-std::vector<std::string> CsvNames(const MarkerData& markers) {
+std::vector<std::string> CsvNames(const MarkerView& markers) {
     std::vector<std::string> names;
     for (const std::string& name : markers.Names()) {
         names.push_back(CsvField(name));
@@ -69,44 +68,26 @@ std::vector<std::string> CsvNames(const MarkerData& markers) {
 }
 
 // The rows of every marker of markers at frame f, in single precision, as the markers are drawn.
-void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerData& markers,
+void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerView& markers,
                       const std::vector<std::string>& names) {
     for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
-        const Point3d p = markers.Point(f, k);
+        Point3d p;
+        const bool recorded = markers.Read(f, k, p);
         const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
                               static_cast<float>(p.z)};
-        AppendRow(csv, f, -1.0, names[k], markers.IsValid(f, k) ? xyz : nullptr);
+        AppendRow(csv, f, -1.0, names[k], recorded ? xyz : nullptr);
     }
 }
 
 }  // namespace
 
-std::string FormatMarkersCsv(const MarkerData& markers, std::uint32_t first, std::uint32_t end) {
+std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end) {
     std::string csv = "frame,marker,x,y,z\n";
     const std::vector<std::string> names = CsvNames(markers);
     const auto frames =
         static_cast<std::uint32_t>(std::min<std::size_t>(end, markers.FrameCount()));
     for (std::uint32_t f = first; f < frames; ++f) {
         AppendMarkerRows(csv, f, markers, names);
-    }
-    return csv;
-}
-
-std::string FormatMarkersCsv(const CMatrix& roles, const MarkerData& others, std::uint32_t first,
-                             std::uint32_t end) {
-    std::string csv = "frame,marker,x,y,z\n";
-    const std::vector<std::string> names = CsvNames(others);
-    const auto frames = static_cast<std::uint32_t>(std::min<std::size_t>(end, roles.FrameCount()));
-    for (std::uint32_t f = first; f < frames; ++f) {
-        for (int k = 0; k < kMarkerCount; ++k) {
-            const auto role = static_cast<MarkerId>(k);
-            const Vector3 p = MarkerPoint(roles, role, f);
-            const float xyz[3] = {p.x, p.y, p.z};
-            AppendRow(csv, f, -1.0, std::string(MarkerName(role)), xyz);
-        }
-        if (f < others.FrameCount()) {
-            AppendMarkerRows(csv, f, others, names);
-        }
     }
     return csv;
 }

@@ -8,24 +8,19 @@
 #include <cstdint>
 #include <string>
 
-#include "core/marker_data.h"
-#include "core/marker_table.h"
+#include "core/capture/marker_view.h"
 #include "core/motion_data.h"
 #include "core/skeleton.h"
+#include "core/solved_mask.h"
 
 namespace kinovo {
 
-// Header "frame,time,joint,x,y,z"; joint by index. figure is posed as it goes.
-std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, std::uint32_t first,
-                            std::uint32_t end);
+// Header "frame,time,joint,x,y,z"; joint by index. figure is posed as it goes; a joint the mask
+// says was not solved at a frame has empty fields.
+std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, const SolvedMask& solved,
+                            std::uint32_t first, std::uint32_t end);
 
 // Header "frame,marker,x,y,z"; marker by name (quoted where the name needs it).
-std::string FormatMarkersCsv(const MarkerData& markers, std::uint32_t first, std::uint32_t end);
-
-// The same table for a take whose roles are kept in its marker table alone (a take text read with
-// TakeTextMarkers::rolesApart): the 32 roles from the table under their names, then the other
-// markers. It is the table the take's every marker in one marker data gives.
-std::string FormatMarkersCsv(const CMatrix& roles, const MarkerData& others, std::uint32_t first,
-                             std::uint32_t end);
+std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end);
 
 }  // namespace kinovo

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/capture/capture_subjects.h"
 #include "core/frame_blocks.h"
 #include "core/io/decimal.h"
 #include "core/io/take_record_start.h"
@@ -95,14 +96,11 @@ struct ColumnTarget {
     AxisTarget axis;
 };
 
-// The same, as the record scan stores it: the stream of samples it goes to (0, or 1 for markers
-// kept apart from the roles), its marker's place within that stream's frame, the bytes of the
-// component within the frame's samples, and the sign bit that negates it where the axis says
-// (negation is the flip of that bit).
+// The same, as the record scan stores it: its marker, the bytes of the component within the
+// frame's samples, and the sign bit that negates it where the axis says (negation is the flip of
+// that bit).
 struct StoredTarget {
     std::uint32_t marker;
-    std::uint32_t stream;
-    std::uint32_t slot;
     std::uint32_t offset;
     std::uint32_t signBit;
 };
@@ -138,10 +136,9 @@ struct ColumnPlan {
     std::vector<std::string> names;      // the roles found, then the other markers
     std::vector<StoredTarget> targets;   // by column, then in the order they were planned
     std::vector<PlannedColumn> columns;  // one per header token
-    bool othersApart = false;            // the other markers in stream 1, the roles in stream 0
 
     ColumnPlan(const std::vector<std::string_view>& header, TakeTextMarkers markers)
-        : headerCount(header.size()), othersApart(markers == TakeTextMarkers::rolesApart) {
+        : headerCount(header.size()) {
         while (found < kMarkerCount) {
             const std::size_t c = FindMarkerColumn(header, static_cast<MarkerId>(found));
             if (c == std::string_view::npos) {
@@ -158,18 +155,11 @@ struct ColumnPlan {
 
     bool IsRole(std::size_t marker) const { return marker < static_cast<std::size_t>(found); }
 
-    // The markers of a frame in a stream of samples.
-    std::size_t Width(std::uint32_t stream) const {
-        const auto roles = static_cast<std::size_t>(found);
-        if (!othersApart) {
-            return stream == 0 ? names.size() : 0;
-        }
-        return stream == 0 ? roles : names.size() - roles;
-    }
+    // The markers of a frame.
+    std::size_t Width() const { return names.size(); }
     // Only markers beyond the roles can be missing (a role that cannot be read refuses the take),
-    // so the flags are kept for the stream that holds those, when there are any.
+    // so the flags are kept when there are any.
     bool TracksValidity() const { return names.size() > static_cast<std::size_t>(found); }
-    std::uint32_t ValidityStream() const { return othersApart ? 1 : 0; }
 
 private:
     void AddMarker(std::string name, std::size_t firstColumn) {
@@ -207,12 +197,9 @@ private:
             if (columns[column].count++ == 0) {
                 columns[column].first = static_cast<std::uint32_t>(targets.size());
             }
-            const std::uint32_t stream = othersApart && !IsRole(target.marker) ? 1 : 0;
-            const auto slot =
-                stream == 0 ? target.marker : target.marker - static_cast<std::uint32_t>(found);
             targets.push_back(
-                {target.marker, stream, slot,
-                 static_cast<std::uint32_t>(slot * sizeof(Sample3f) + target.axis.offset),
+                {target.marker,
+                 static_cast<std::uint32_t>(target.marker * sizeof(Sample3f) + target.axis.offset),
                  target.axis.negate ? 0x80000000u : 0u});
         }
         m_byColumn = {};
@@ -303,9 +290,8 @@ private:
 
 // Frame records read straight into the markers' samples in marker space.
 struct Records {
-    std::vector<Sample3f> samples;    // stream 0, frame-major: one sample per marker of the stream
-    std::vector<Sample3f> others;     // stream 1, the same: the markers kept apart from the roles
-    std::vector<std::uint8_t> valid;  // of the validity stream's markers, frame-major
+    std::vector<Sample3f> samples;    // frame-major: one sample per marker
+    std::vector<std::uint8_t> valid;  // the same, where TracksValidity
     std::size_t count = 0;
     std::size_t shortRecord = std::string_view::npos;     // the record with too few values
     std::size_t firstNotFinite = std::string_view::npos;  // the first record a role cannot use
@@ -386,19 +372,15 @@ void Store(float value, const StoredTarget& target, Sample3f* frame) {
 // centimetres. A value that is not finite stops a role (the record is noted) and only makes
 // another marker's sample missing.
 void ReadRecords(RecordScanner& scan, const ColumnPlan& plan, Records& records) {
-    const std::size_t widths[2] = {plan.Width(0), plan.Width(1)};
+    const std::size_t width = plan.Width();
     const bool othersToo = plan.TracksValidity();
-    const std::size_t validWidth = plan.Width(plan.ValidityStream());
     const std::size_t headerCount = plan.headerCount;
     const PlannedColumn* columns = plan.columns.data();
     const StoredTarget* targets = plan.targets.data();
     while (!scan.AtEnd()) {
-        Sample3f* const frames[2] = {
-            FrameElements(records.samples, records.count, widths[0], Sample3f{}),
-            widths[1] != 0 ? FrameElements(records.others, records.count, widths[1], Sample3f{})
-                           : nullptr};
+        Sample3f* const frame = FrameElements(records.samples, records.count, width, Sample3f{});
         std::uint8_t* valid =
-            othersToo ? FrameElements(records.valid, records.count, validWidth, std::uint8_t{1})
+            othersToo ? FrameElements(records.valid, records.count, width, std::uint8_t{1})
                       : nullptr;
         // The first token of a record is always a value, whatever it looks like.
         std::size_t column = 0;
@@ -416,15 +398,15 @@ void ReadRecords(RecordScanner& scan, const ColumnPlan& plan, Records& records) 
             const bool finite = scan.ReadValue(value);
             // Nearly every column fills one component with a finite value.
             const StoredTarget* target = targets + planned.first;
-            Store(value, *target, frames[target->stream]);
+            Store(value, *target, frame);
             if (planned.count > 1 || !finite) {
                 for (; target != targets + planned.first + planned.count; ++target) {
-                    Store(value, *target, frames[target->stream]);
+                    Store(value, *target, frame);
                     if (finite) {
                         continue;
                     }
                     if (!plan.IsRole(target->marker)) {
-                        valid[target->slot] = 0;
+                        valid[target->marker] = 0;
                     } else if (records.firstNotFinite == std::string_view::npos) {
                         records.firstNotFinite = records.count;
                     }
@@ -460,10 +442,9 @@ void AppendRecords(Records& records, const Records& later, const ColumnPlan& pla
         into.resize(records.count * width);
         into.insert(into.end(), from.begin(), from.begin() + frames * width);
     };
-    append(records.samples, later.samples, plan.Width(0));
-    append(records.others, later.others, plan.Width(1));
+    append(records.samples, later.samples, plan.Width());
     if (plan.TracksValidity()) {
-        append(records.valid, later.valid, plan.Width(plan.ValidityStream()));
+        append(records.valid, later.valid, plan.Width());
     }
     records.count += frames;
 }
@@ -489,10 +470,8 @@ unsigned ReadingThreads(unsigned asked, std::size_t bytes) {
 bool ReadAllRecords(std::string_view text, std::size_t begin, const ColumnPlan& plan,
                     std::size_t mostRecords, unsigned threads, const TextProgress& progress,
                     Records& records) {
-    records.samples.reserve(plan.Width(0) * mostRecords);
-    records.others.reserve(plan.Width(1) * mostRecords);
-    records.valid.reserve(plan.TracksValidity() ? plan.Width(plan.ValidityStream()) * mostRecords
-                                                : 0);
+    records.samples.reserve(plan.Width() * mostRecords);
+    records.valid.reserve(plan.TracksValidity() ? plan.Width() * mostRecords : 0);
     // A stretch is about as long as the caller hears of at a time.
     const std::size_t partBytes =
         std::max(kSmallestPartBytes,
@@ -523,8 +502,7 @@ bool ReadAllRecords(std::string_view text, std::size_t begin, const ColumnPlan& 
             parts[t - 1] = Records{};
             if (cuts[t] != cuts[t + 1]) {
                 const std::size_t frames = kGrowthFrames + mostRecords * partBytes / text.size();
-                parts[t - 1].samples.reserve(plan.Width(0) * frames);
-                parts[t - 1].others.reserve(plan.Width(1) * frames);
+                parts[t - 1].samples.reserve(plan.Width() * frames);
             }
         }
         RunSideBySide(threads, readPart);
@@ -555,31 +533,11 @@ TakeLoadResult Failure(TakeLoadStatus status) {
     return result;
 }
 
-// Samples of a take text as marker data.
-MarkerData TakeData(std::vector<std::string> names, std::size_t frames,
-                    std::vector<Sample3f> samples, std::vector<std::uint8_t> valid) {
-    MarkerData data = MarkerData::FromRecordedSamples(std::move(names), frames, kTakeTextFrameRate,
-                                                      kMillimetresPerCentimetre, std::move(samples),
-                                                      std::move(valid));
-    data.info.format = "take text";
-    data.info.units = "mm";
-    data.info.upAxis = 'z';
-    return data;
-}
-
-// The markers the plan found, as marker data: the roles, then the others; or, with the others
-// kept apart, the roles in reading.data and the others in reading.others.
+// The markers the plan found, as marker data: the roles, then the others.
 void PlannedData(const ColumnPlan& plan, Records&& records, TakeTextReading& reading) {
-    if (!plan.othersApart) {
-        reading.data = TakeData(plan.names, records.count, std::move(records.samples),
-                                std::move(records.valid));
-        return;
-    }
-    const auto firstOther = plan.names.begin() + plan.found;
-    reading.data =
-        TakeData({plan.names.begin(), firstOther}, records.count, std::move(records.samples), {});
-    reading.others = TakeData({firstOther, plan.names.end()}, records.count,
-                              std::move(records.others), std::move(records.valid));
+    reading.data = MarkerData::FromRecordedSamples(
+        plan.names, records.count, kTakeTextFrameRate, kMillimetresPerCentimetre,
+        std::move(records.samples), std::move(records.valid));
 }
 
 TakeTextReading Read(std::string_view text, TakeTextMarkers markers, const TextProgress& progress,
@@ -686,6 +644,18 @@ TakeTextReading ReadTakeText(std::string_view text, TakeTextMarkers markers,
     }
     reading.result.message = DescribeTakeLoadFailure(reading.result);
     return reading;
+}
+
+Capture TakeTextCapture(MarkerData points) {
+    Capture capture;
+    capture.info.format = "take text";
+    capture.info.units = "mm";
+    capture.info.upAxis = 'z';
+    capture.subjects = FindSubjects(points.Names());
+    capture.kinovoNames = true;
+    capture.points = std::move(points);
+    // The default transform is the take's own: room millimetres, Z up.
+    return capture;
 }
 
 }  // namespace kinovo

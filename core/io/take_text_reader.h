@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/io/capture_read_options.h"
+#include "core/capture/capture.h"
 #include "core/io/reading_progress.h"
 #include "core/marker_data.h"
 #include "core/marker_roles.h"
@@ -57,14 +57,16 @@ struct TakeLoadResult {
 // A short record gives "Data lackness is detected at %d-th row!".
 std::string DescribeTakeLoadFailure(const TakeLoadResult& result);
 
+// Which markers a reading keeps: the 32 roles the reconstruction reads (the marker table's
+// loading needs no more), or every marker the header lists, the roles first.
+enum class TakeTextMarkers { roles, all };
+
 // A take text read: how it went, and the marker data: the roles the header names, in MarkerId
 // order and under their role names, up to the first role it misses; with all markers asked for,
-// then every other marker whose X, Y and Z columns stand together, once, under its own name. With
-// the roles apart, those other markers are in `others` instead, and `data` holds the roles alone.
+// then every other marker whose X, Y and Z columns stand together, once, under its own name.
 struct TakeTextReading {
     TakeLoadResult result;
     MarkerData data;
-    MarkerData others;
 };
 
 // Reads text (which is not copied): one pass that sizes the samples, then one that fills them,
@@ -78,5 +80,8 @@ struct TakeTextReading {
 TakeTextReading ReadTakeText(std::string_view text,
                              TakeTextMarkers markers = TakeTextMarkers::roles,
                              const TextProgress& progress = {}, unsigned threads = 0);
+
+// A take text's markers as a capture: points only, in the room of every take (millimetres, Z up).
+Capture TakeTextCapture(MarkerData points);
 
 }  // namespace kinovo

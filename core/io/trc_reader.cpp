@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/capture/capture_subjects.h"
 #include "core/io/capture_text.h"
 #include "core/io/marker_space.h"
 
@@ -189,8 +190,8 @@ bool LooksLikeTrc(std::string_view text) {
     return text.starts_with(kFirstKey);
 }
 
-Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& options,
-                           const TextProgress& progress) {
+Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options,
+                        const TextProgress& progress) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -358,9 +359,11 @@ Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& opti
     Result<MarkerData> allocated =
         MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / *toCentimetres);
     if (!allocated) {
-        return allocated;
+        return allocated.GetStatus();
     }
-    MarkerData data = std::move(allocated).Value();
+    Capture capture;
+    MarkerData& data = capture.points;
+    data = std::move(allocated).Value();
 
     const UpAxis up = options.upAxis.value_or(UpAxis::y);
     if (up != UpAxis::y) {
@@ -378,10 +381,14 @@ Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& opti
             continue;
         }
         SplitFields(line, tabs, fields);
-        double ignored = 0.0;
-        if (ParseValue(fields[0], ignored) == FieldValue::junk) {
+        double number = 0.0;
+        const FieldValue frameNumber = ParseValue(fields[0], number);
+        if (frameNumber == FieldValue::junk) {
             return Status::Failure("Line " + std::to_string(lines.LineNumber()) + ": the frame " +
                                    "number " + Quoted(fields[0]) + " is not a number.");
+        }
+        if (f == 0 && frameNumber == FieldValue::number && std::fabs(number) < 1e9) {
+            data.SetFirstFrame(std::lround(number));
         }
         Sample3f* samples = data.FrameSamples(f);
         std::uint8_t* valid = data.FrameValidity(f);
@@ -417,15 +424,24 @@ Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& opti
         return Cancelled();
     }
 
-    data.info.format = "TRC";
-    data.info.units = PrintableName(units);
-    data.info.upAxis = AxisLetter(up);
+    capture.info.format = "TRC";
+    capture.info.units = PrintableName(units);
+    capture.info.upAxis = AxisLetter(up);
     if (data.MissingSampleCount() > 0) {
         notes.push_back(std::to_string(data.MissingSampleCount()) + " of the " +
                         std::to_string(frames * markers) + " samples are missing.");
     }
-    data.info.notes = std::move(notes);
-    return data;
+    capture.info.notes = std::move(notes);
+    capture.subjects = FindSubjects(data.Names());
+    for (std::size_t r = 0; r < 3; ++r) {
+        double axis[3] = {0.0, 0.0, 0.0};
+        axis[r] = 1.0;
+        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, *toCentimetres);
+        capture.room.m[0][r] = p.x;
+        capture.room.m[1][r] = p.y;
+        capture.room.m[2][r] = p.z;
+    }
+    return capture;
 }
 
 }  // namespace kinovo

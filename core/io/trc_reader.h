@@ -12,9 +12,9 @@
 
 #include <string_view>
 
+#include "core/capture/capture.h"
 #include "core/io/capture_read_options.h"
 #include "core/io/reading_progress.h"
-#include "core/marker_data.h"
 #include "core/result.h"
 
 namespace kinovo {
@@ -25,7 +25,7 @@ bool LooksLikeTrc(std::string_view text);
 // Reads a TRC file's text. progress, where given, is told how the reading goes every few thousand
 // lines (a pass that counts the frames, then one that reads them); stopped by it, the reading
 // fails with kCancelledLoadMessage.
-Result<MarkerData> ReadTrc(std::string_view text, const CaptureReadOptions& options = {},
-                           const TextProgress& progress = {});
+Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options = {},
+                        const TextProgress& progress = {});
 
 }  // namespace kinovo

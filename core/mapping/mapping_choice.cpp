@@ -1,7 +1,7 @@
 #include "core/mapping/mapping_choice.h"
 
 #include "core/mapping/built_in_mappings.h"
-#include "core/mapping/mapped_markers.h"
+#include "core/mapping/role_mapping.h"
 
 namespace kinovo {
 

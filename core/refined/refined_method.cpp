@@ -152,21 +152,10 @@ ResidualReport MakeReport(const CentreEstimates& centres, const BodyModel& body,
 
 }  // namespace
 
-BodyMetrics CRefinedMethod::Reconstruct(const ReconstructionInput& input, CFigure& figure,
-                                        CMotionData& motion) const {
-    return Run(input, figure, motion).metrics;
-}
-
-RefinedOutcome CRefinedMethod::Run(const ReconstructionInput& input, CFigure& figure,
-                                   CMotionData& motion) const {
+RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CMotionData& motion,
+                                  std::vector<std::uint8_t>* solvedFrames) {
     RefinedOutcome out;
-    if (input.markers == nullptr) {
-        out.status = Status::Failure(
-            "The refined method reads every marker of the take, and only the marker roles were "
-            "given.");
-        return out;
-    }
-    const MarkerData& data = *input.markers;
+    const MarkerView& data = input.markers;
     const LowPassSettings& lowPass = input.settings.lowPass;
     if (Status check = CheckLowPass(lowPass, data.FrameRate()); !check) {
         out.status = check;
@@ -178,7 +167,7 @@ RefinedOutcome CRefinedMethod::Run(const ReconstructionInput& input, CFigure& fi
         ForEachTrack(markers, [&section](Track& track) { FilterTrack(track, section); });
     }
     Result<CentreEstimates> estimated =
-        EstimateJointCentres(markers, ReadSubjectMeasures(data.info));
+        EstimateJointCentres(markers, ReadSubjectMeasures(input.subject));
     if (!estimated) {
         out.status = estimated.GetStatus();
         return out;
@@ -205,7 +194,7 @@ RefinedOutcome CRefinedMethod::Run(const ReconstructionInput& input, CFigure& fi
     motion.frameRate = data.FrameRate();
     std::vector<FrameErrors> errors(frames);
     const PoseJob job{centres, markers, body, solvable, input.progress};
-    if (!PoseFrames(job, FrameThreads(input.threads, frames), motion, errors)) {
+    if (!PoseFrames(job, FrameThreads(input.settings.threads, frames), motion, errors)) {
         motion.Clear();
         return out;
     }
@@ -213,8 +202,31 @@ RefinedOutcome CRefinedMethod::Run(const ReconstructionInput& input, CFigure& fi
         HoldUnsolvedFrames(solvable, motion);
     }
     out.report = MakeReport(centres, body, solvable, errors, lowPass);
+    if (solvedFrames != nullptr) {
+        *solvedFrames = std::move(solvable);
+    }
     // The figure is left at the last frame, as the classic method leaves it.
     ApplyMotionFrame(figure, motion, motion.frameCount - 1);
+    return out;
+}
+
+Solution CRefinedMethod::Solve(const Capture& capture, const RoleMapping& mapping,
+                               const ReconstructionSettings& settings, Progress& progress) const {
+    Solution out;
+    out.method = std::string(Name());
+    std::vector<std::uint8_t> solved;
+    const RefinedInput input{
+        mapping.markers, capture.subjectParameters, {}, settings, progress.Function()};
+    const RefinedOutcome outcome = ReconstructRefined(input, *out.figure, *out.motion, &solved);
+    out.status = outcome.status;
+    if (!outcome.status) {
+        return out;
+    }
+    out.body = outcome.metrics;
+    if (out.HasMotion()) {
+        out.solved = SolvedMask::FromFrames(solved);
+        out.report = FormatResidualReport(outcome.report);
+    }
     return out;
 }
 

@@ -7,6 +7,11 @@
 // markers sit beyond the skin convention, and needs no particular frame to measure the body at.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "core/reconstruction_method.h"
 #include "core/refined/residual_report.h"
 #include "core/result.h"
@@ -21,23 +26,33 @@ struct RefinedOutcome {
     ResidualReport report;
 };
 
+// What the refined reconstruction reads: every marker of the take under Kinovo's names, what the
+// file says of the subject, which frames may be solved (empty: every frame), and how.
+struct RefinedInput {
+    const MarkerView& markers;
+    std::span<const SubjectParameter> subject = {};
+    std::span<const std::uint8_t> solvable = {};
+    ReconstructionSettings settings = {};
+    // Told the fraction of frames solved now and then; answering false cancels.
+    std::function<bool(double fraction)> progress = {};
+};
+
+// Reconstructs the take into figure and motion. Fails, leaving figure and motion as they were,
+// when a filter setting is refused or the markers lack what a joint needs; the message says which.
+// A cancelled reconstruction leaves the motion empty and succeeds. Unsolved frames hold the last
+// solved pose; which they are is in the report's frame count and in solvedFrames (1: solved).
+RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CMotionData& motion,
+                                  std::vector<std::uint8_t>* solvedFrames = nullptr);
+
 class CRefinedMethod : public IReconstructionMethod {
 public:
     std::string_view Name() const override { return "refined"; }
-
-    // As Run, without the status and the report.
-    BodyMetrics Reconstruct(const ReconstructionInput& input, CFigure& figure,
-                            CMotionData& motion) const override;
-
-    // Reconstructs the take. Fails, leaving figure and motion as they were, when the input has
-    // only the marker roles, a filter setting is refused, or the markers lack what a joint needs;
-    // the message says which. A cancelled reconstruction leaves the motion empty and succeeds.
-    RefinedOutcome Run(const ReconstructionInput& input, CFigure& figure,
-                       CMotionData& motion) const;
+    bool UsesLowPass() const override { return true; }
+    Solution Solve(const Capture& capture, const RoleMapping& mapping,
+                   const ReconstructionSettings& settings, Progress& progress) const override;
 };
 
-// The method for markers on the skin, as ReconstructionMethods() lists it; callers that want its
-// outcome (kinovo-solve --report, the viewer's report) call Run on it.
+// The method for markers on the skin, as ReconstructionMethods() lists it.
 const CRefinedMethod& RefinedMethod();
 
 }  // namespace kinovo

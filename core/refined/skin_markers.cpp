@@ -8,7 +8,7 @@ namespace kinovo::refined {
 
 namespace {
 
-Track ReadTrack(const MarkerData& data, std::string_view name) {
+Track ReadTrack(const MarkerView& data, std::string_view name) {
     const std::optional<std::size_t> marker = data.FindMarker(name);
     if (!marker) {
         return {};
@@ -16,10 +16,10 @@ Track ReadTrack(const MarkerData& data, std::string_view name) {
     const std::size_t frames = data.FrameCount();
     Track track = Track::Missing(frames);
     for (std::size_t f = 0; f < frames; ++f) {
-        if (!data.IsValid(f, *marker)) {
+        Point3d p;
+        if (!data.Read(f, *marker, p)) {
             continue;
         }
-        const Point3d p = data.Point(f, *marker);
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
             track.Set(f, {p.x, p.y, p.z});
         }
@@ -28,7 +28,7 @@ Track ReadTrack(const MarkerData& data, std::string_view name) {
 }
 
 // The first of the names the data has.
-Track ReadFirst(const MarkerData& data, std::initializer_list<std::string_view> names) {
+Track ReadFirst(const MarkerView& data, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
         if (data.FindMarker(name)) {
             return ReadTrack(data, name);
@@ -37,7 +37,7 @@ Track ReadFirst(const MarkerData& data, std::initializer_list<std::string_view> 
     return {};
 }
 
-LimbMarkers ReadLimb(const MarkerData& data, const std::string& side) {
+LimbMarkers ReadLimb(const MarkerView& data, const std::string& side) {
     const auto name = [&](const char* stem, const char* suffix = "") {
         return std::string(stem) + "_" + side + suffix;
     };
@@ -85,7 +85,7 @@ std::optional<double> Centimetres(double millimetres) {
 
 }  // namespace
 
-SkinMarkers ReadSkinMarkers(const MarkerData& data) {
+SkinMarkers ReadSkinMarkers(const MarkerView& data) {
     SkinMarkers m;
     m.frames = data.FrameCount();
     m.frameRate = data.FrameRate();
@@ -109,9 +109,9 @@ SkinMarkers ReadSkinMarkers(const MarkerData& data) {
     return m;
 }
 
-SubjectMeasures ReadSubjectMeasures(const CaptureInfo& info) {
+SubjectMeasures ReadSubjectMeasures(std::span<const SubjectParameter> parameters) {
     SubjectMeasures s;
-    for (const auto& [name, value] : info.subjectParameters) {
+    for (const auto& [name, value, units, group] : parameters) {
         const std::optional<double> cm = Centimetres(value);
         if (name == "MarkerDiameter") {
             s.markerDiameter = cm;

@@ -21,8 +21,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 
-#include "core/marker_data.h"
+#include "core/capture/capture.h"
+#include "core/capture/marker_view.h"
 #include "core/refined/track.h"
 
 namespace kinovo::refined {
@@ -50,7 +52,7 @@ struct SkinMarkers {
 };
 
 // The tracks of every marker above that data has (an absent one stays empty).
-SkinMarkers ReadSkinMarkers(const MarkerData& data);
+SkinMarkers ReadSkinMarkers(const MarkerView& data);
 
 // Calls visit(track) for every present track, for steps that treat all markers alike.
 template <typename Visit>
@@ -87,6 +89,6 @@ struct SubjectMeasures {
 // The diameter taken when the file does not give it (cm): the common 14 mm marker.
 inline constexpr double kDefaultMarkerDiameter = 1.4;
 
-SubjectMeasures ReadSubjectMeasures(const CaptureInfo& info);
+SubjectMeasures ReadSubjectMeasures(std::span<const SubjectParameter> parameters);
 
 }  // namespace kinovo::refined

@@ -208,29 +208,29 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
         }
     };
     keep(m_pDevice->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBackgroundColor, 1.0f, 0));
-    if (scene.showFloor) {
+    if (scene.display.m_bShowFloor) {
         keep(DrawFloor(camera));
     }
     m_pEffect->SetTechnique(m_hPhongShader);
     const Vector4 bones = scene.poseHeld ? kHeldBoneColor : kBoneColor;
     SetColors(bones, bones);
-    if (scene.showSkeleton) {
+    if (scene.display.m_bShowSkeleton) {
         keep(DrawSkeleton(scene.figure, camera));
     }
-    if (scene.showSkin) {
+    if (scene.display.m_bShowSkin) {
         keep(DrawSkin(scene.figure, scene.poseHeld, camera));
     }
-    if (scene.showMarkers) {
-        keep(scene.roles.data != nullptr
+    if (scene.display.m_bShowMarkers) {
+        keep(scene.roles.view != nullptr
                  ? DrawMarkerSet(scene.roles, scene.frame, kMarkerColor, camera)
                  : DrawMarkers(scene.markers, scene.frame, camera));
         keep(DrawMarkerSet(scene.others, scene.frame, kOtherMarkerColor, camera));
     }
-    if (scene.showFloor) {
+    if (scene.display.m_bShowFloor) {
         keep(DrawOriginAxes(camera));
     }
     const float rate = m_frameRate.UpdateFrameRate(nowMs);
-    if (scene.showFrameRate) {
+    if (scene.display.m_bShowFrameRate) {
         DrawFrameRate(rate);
     }
     if (copyToClipboard) {
@@ -390,18 +390,18 @@ HRESULT CSceneRenderer::DrawMarkers(const CMatrix* markers, std::uint32_t frame,
 
 HRESULT CSceneRenderer::DrawMarkerSet(const MarkerSet& set, std::uint32_t frame,
                                       const Vector4& color, const CCamera& camera) {
-    if (set.data == nullptr || frame >= set.data->FrameCount() || set.markers.empty()) {
+    if (set.view == nullptr || frame >= set.view->FrameCount() || set.view->MarkerCount() == 0) {
         return S_OK;
     }
     m_pEffect->SetTechnique(m_hPhongShader);
     SetColors(color, color);
     HRESULT first = S_OK;
-    for (const std::size_t k : set.markers) {
-        if (k >= set.data->MarkerCount() || !set.data->IsValid(frame, k)) {
+    for (std::size_t k = 0; k < set.view->MarkerCount(); ++k) {
+        Point3d p;
+        if (!set.view->Read(frame, k, p)) {
             continue;
         }
         // In single precision, as the marker table's points are read.
-        const Point3d p = set.data->Point(frame, k);
         const HRESULT hr = DrawSphereAt(
             {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)}, camera);
         first = FAILED(first) ? first : hr;

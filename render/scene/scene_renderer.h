@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/body_metrics.h"
-#include "core/marker_data.h"
+#include "core/capture/marker_view.h"
 #include "core/marker_table.h"
 #include "core/math3d.h"
 #include "core/result.h"
@@ -25,6 +25,7 @@
 #include "render/graphics/graphics_mesh.h"
 #include "render/graphics/line_list.h"
 #include "render/graphics/result_codes.h"
+#include "render/scene/display_settings.h"
 #include "render/scene/frame_rate.h"
 #include "render/skin/palette_slots.h"
 
@@ -34,10 +35,9 @@ class CCamera;
 class CMatrixStack;
 class CSkinMesh;
 
-// Markers of a marker-data value to draw, by index, where their samples were recorded.
+// Markers of a take to draw: every marker of the view, where its sample was recorded.
 struct MarkerSet {
-    const MarkerData* data = nullptr;
-    std::span<const std::size_t> markers;
+    const MarkerView* view = nullptr;
 };
 
 // What one frame shows.
@@ -50,13 +50,8 @@ struct SceneFrame {
     MarkerSet roles;
     // Further markers of the take (every marker of a capture file), in their own colour.
     MarkerSet others;
-    bool showMarkers = true;
-    bool showSkeleton = true;
-    bool showSkin = false;
-    bool showFrameRate = true;  // pictures made for files leave it out
-    // A grid of one-metre squares on the floor around the room's origin, and short x (red), y
-    // (green) and z (blue) axes at the origin (render/scene/floor_grid.h).
-    bool showFloor = false;
+    // What is shown; the labels are painted over the picture by its owner (marker_labels.h).
+    DisplaySettings display;
     // The pose is held from an earlier frame (markers it needs were not recorded here): the
     // skeleton and the body are drawn greyed.
     bool poseHeld = false;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include <QPainter>
+
+#include "render/scene/marker_labels.h"
+#include "render/scene/scene_composition.h"
 #include "render/video/video_writer.h"
 
 namespace kinovo {
@@ -43,21 +47,41 @@ std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, doub
     return static_cast<std::uint32_t>(std::clamp(frame, 0.0, sourceFrames - 1.0));
 }
 
+QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
+                      const DisplaySettings& display, CFigure& figure, std::uint32_t frame) {
+    const Solution& solution = source.take->solution;
+    ApplyMotionFrame(figure, *solution.motion, frame);
+    const SceneFrame scene = ComposeScene(*source.take, &figure, frame, frame, display);
+    const FrameOutcome outcome = renderer.RenderScene(scene, *source.camera, false, 0);
+    if (!outcome.drawn) {
+        return {};
+    }
+    QImage image = renderer.PresentedImage();
+    if (display.m_bShowMarkerLabels) {
+        QPainter painter(&image);
+        PaintMarkerLabels(painter, scene, *source.camera, renderer.Projection(),
+                          QRectF(image.rect()));
+    }
+    return image;
+}
+
 Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest& request,
                         const VideoProgress& progress) {
-    if (source.figure == nullptr || !source.figure->root || source.motion == nullptr ||
-        source.motion->IsEmpty() || source.camera == nullptr ||
-        source.figure->JointCount() != source.motion->jointCount) {
+    if (source.take == nullptr || source.camera == nullptr || !source.take->HasMotion() ||
+        !source.take->solution.figure->root ||
+        source.take->solution.figure->JointCount() != source.take->solution.motion->jointCount) {
         return Status::Failure("There is no motion to film: choose a take first.");
     }
-    const CMotionData& motion = *source.motion;
+    const Solution& solution = source.take->solution;
+    const CMotionData& motion = *solution.motion;
     const std::uint32_t end = std::min(request.end, motion.frameCount);
     if (request.first >= end) {
         return Status::Failure("The frames to film are outside the take (it has " +
                                std::to_string(motion.frameCount) + " frames).");
     }
     const double takeRate = motion.frameRate > 0.0 ? motion.frameRate : 100.0;
-    const VideoFormat format = {request.size.width(), request.size.height(),
+    const QSize size = request.display.size;
+    const VideoFormat format = {size.width(), size.height(),
                                 request.frameRate > 0.0 ? request.frameRate : takeRate};
     if (const std::string problem = VideoFormatProblem(format); !problem.empty()) {
         return Status::Failure(problem);
@@ -65,12 +89,12 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
 
     // Square pixels in the file: the projection's aspect is the picture's.
     CSceneRenderer renderer;
-    const HRESULT hr = renderer.Setup(1.0f, request.files, request.size);
+    const HRESULT hr = renderer.Setup(1.0f, request.files, size);
     if (FAILED(hr)) {
         return Status::Failure(std::string("The graphics for the video could not be set up: ") +
                                ResultName(hr) + ".");
     }
-    renderer.FitSkin(source.body);
+    renderer.FitSkin(solution.body);
     if (source.light) {
         renderer.SetLightPosition(*source.light);
     }
@@ -83,30 +107,19 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     CVideoWriter& writer = *opened.Value();
 
     CFigure figure;
-    figure.SetRoot(CopyJoint(*source.figure->root, nullptr));
-    SceneFrame scene;
-    scene.figure = &figure;
-    scene.markers = source.markers;
-    scene.roles = source.roles;
-    scene.others = source.others;
-    scene.showMarkers = request.showMarkers;
-    scene.showSkeleton = request.showSkeleton;
-    scene.showSkin = request.showSkin;
-    scene.showFloor = request.showFloor;
-    scene.showFrameRate = false;
+    figure.SetRoot(CopyJoint(*solution.figure->root, nullptr));
+    // The frame-rate figure measures the live view's drawing; a file has none.
+    DisplaySettings display = request.display;
+    display.m_bShowFrameRate = false;
     const std::uint32_t sourceFrames = end - request.first;
     const std::uint32_t total = VideoFrameCount(sourceFrames, takeRate, format.frameRate);
     for (std::uint32_t i = 0; i < total; ++i) {
         const std::uint32_t f =
             request.first + VideoSourceFrame(i, sourceFrames, takeRate, format.frameRate);
-        ApplyMotionFrame(figure, motion, f);
-        scene.frame = f;
-        scene.poseHeld = !motion.IsSolved(f);
-        const FrameOutcome outcome = renderer.RenderScene(scene, *source.camera, false, 0);
-        if (!outcome.drawn) {
+        const QImage image = DrawVideoFrame(renderer, source, display, figure, f);
+        if (image.isNull()) {
             return Status::Failure("Frame " + std::to_string(f) + " could not be drawn.");
         }
-        const QImage image = renderer.PresentedImage();
         if (const Status written = writer.WriteFrame(image.constBits(), image.bytesPerLine());
             !written) {
             return written;

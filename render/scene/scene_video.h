@@ -1,6 +1,7 @@
-// The video of a take: the scene drawn frame by frame, as the view shows it (markers, skeleton and
-// body as switched on, the camera and light of the view, no frame-rate figure), into an H.264 MP4
-// file at the take's rate or another, at the view's size or another. It draws with a renderer of
+// The video of a take: the scene drawn frame by frame, as the view shows it (composed from the same
+// display settings: markers, skeleton, body, floor and labels as switched on; the camera and light
+// of the view; no frame-rate figure), into an H.264 MP4 file at the take's rate or another, at the
+// view's size or another. It draws with a renderer of
 // its own at the video's size, so the view on screen is left as it was; a cancelled or failed
 // export leaves no file behind.
 #pragma once
@@ -12,40 +13,29 @@
 #include <optional>
 #include <string>
 
-#include "core/body_metrics.h"
-#include "core/marker_table.h"
-#include "core/motion_data.h"
 #include "core/result.h"
-#include "core/skeleton.h"
+#include "core/take_loading.h"
 #include "render/camera/camera.h"
+#include "render/scene/display_settings.h"
 #include "render/scene/scene_renderer.h"
 
 namespace kinovo {
 
 // What is filmed: the take (its skeleton is copied and posed, never touched) and the view.
 struct SceneVideoSource {
-    const CFigure* figure = nullptr;
-    const CMotionData* motion = nullptr;
-    const CMatrix* markers = nullptr;  // may be null: no markers
-    // The markers as the view draws them (the roles, and the others where they show); the
-    // table's roles where none are given.
-    MarkerSet roles;
-    MarkerSet others;
-    BodyMetrics body;
+    const LoadedTake* take = nullptr;
     const CCamera* camera = nullptr;
     std::optional<Vector4> light;  // the renderer's initial light without one
 };
 
 struct SceneVideoRequest {
     std::string path;
-    QSize size = QSize(CGraphicsDevice::kBackBufferWidth, CGraphicsDevice::kBackBufferHeight);
+    // What the video shows, as the view or the command line says; the picture is display.size,
+    // and the frame-rate figure, which measures the live view, is never filmed.
+    DisplaySettings display;
     double frameRate = 0.0;   // frames per second of the file; 0 for the take's own
     std::uint32_t first = 0;  // the take's frames first <= f < end
     std::uint32_t end = std::numeric_limits<std::uint32_t>::max();
-    bool showMarkers = true;
-    bool showSkeleton = true;
-    bool showSkin = false;
-    bool showFloor = false;
     SceneFiles files;
 };
 
@@ -58,6 +48,12 @@ std::uint32_t VideoFrameCount(std::uint32_t sourceFrames, double takeRate, doubl
 // The take's frame (counted from the range's start) that video frame i shows.
 std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, double takeRate,
                                double videoRate);
+
+// Draws video frame `frame` of the take (posing figure, a copy of the take's, at it) with a
+// renderer set up for the video, and paints its labels: the picture the video holds before it is
+// encoded.
+QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
+                      const DisplaySettings& display, CFigure& figure, std::uint32_t frame);
 
 // Films the range of the take into request.path. Fails, leaving the target as it was, for an
 // empty range or take, a size or rate the file cannot have, graphics that cannot be set up, a

@@ -24,7 +24,7 @@ bool HasPose(const CFigure* figure) {
 }
 
 void AppendMarkerPoints(const SceneFrame& scene, std::vector<Vector3>& points) {
-    if (scene.roles.data != nullptr) {
+    if (scene.roles.view != nullptr) {
         AppendMarkerSetPoints(scene.roles, scene.frame, points);
     } else if (scene.markers != nullptr) {
         AppendTablePoints(*scene.markers, scene.frame, points);
@@ -58,25 +58,25 @@ void AppendTablePoints(const CMatrix& markers, std::uint32_t frame, std::vector<
 
 void AppendMarkerSetPoints(const MarkerSet& set, std::uint32_t frame,
                            std::vector<Vector3>& points) {
-    if (set.data == nullptr || frame >= set.data->FrameCount()) {
+    if (set.view == nullptr || frame >= set.view->FrameCount()) {
         return;
     }
-    for (const std::size_t k : set.markers) {
-        if (k >= set.data->MarkerCount() || !set.data->IsValid(frame, k)) {
+    for (std::size_t k = 0; k < set.view->MarkerCount(); ++k) {
+        Point3d p;
+        if (!set.view->Read(frame, k, p)) {
             continue;
         }
         // In single precision, as the renderer draws it.
-        const Point3d p = set.data->Point(frame, k);
         points.push_back(
             Metres({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)}));
     }
 }
 
 void AppendSubjectPoints(const SceneFrame& scene, std::vector<Vector3>& points) {
-    if ((scene.showSkeleton || scene.showSkin) && HasPose(scene.figure)) {
+    if ((scene.display.m_bShowSkeleton || scene.display.m_bShowSkin) && HasPose(scene.figure)) {
         AppendFigurePoints(*scene.figure, points);
     }
-    if (scene.showMarkers) {
+    if (scene.display.m_bShowMarkers) {
         AppendMarkerPoints(scene, points);
     }
 }

@@ -60,7 +60,7 @@ struct Reconstructed {
 void Reconstruct(const std::vector<MarkerFrame>& frames, Reconstructed& out) {
     CMatrix table;
     testing::FillTable(table, frames);
-    ReconstructLoadedTable(table, out.figure, out.motion);
+    SolveTable(table, out.figure, out.motion);
 }
 
 BvhFile ExportAndRead(const CFigure& figure, const CMotionData& motion) {

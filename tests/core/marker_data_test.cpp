@@ -57,7 +57,6 @@ TEST(MarkerData, ATakeTextGivesItsRolesAtOneHundredFramesASecond) {
     ASSERT_EQ(data.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
     EXPECT_EQ(data.Name(3), "head");
     EXPECT_EQ(data.MissingSampleCount(), 0u);
-    EXPECT_EQ(data.info.format, "take text");
     // The marker table built from it holds the same points, to the last bit.
     CMatrix table;
     ASSERT_TRUE(BuildMarkerTable(table, data));

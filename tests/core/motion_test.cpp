@@ -11,6 +11,7 @@
 #include "core/reconstruction.h"
 #include "tests/support/marker_frames.h"
 #include "tests/support/rest_pose_markers.h"
+#include "tests/support/solve_markers.h"
 #include "tests/support/subject_metrics.h"
 #include "tests/support/take_text_builder.h"
 #include "tests/support/vector_assertions.h"
@@ -155,17 +156,12 @@ TEST(ReconstructMotion, ATakeThatDoesNotLoadLeavesNothingToPlay) {
     EXPECT_FALSE(ApplyMotionFrame(figure, motion, 0));
 }
 
-// The classic method's motion of a table, solved on `threads` threads.
-CMotionData Solve(const CMatrix& table, unsigned threads,
-                  std::span<const std::uint8_t> solvable = {}, BodyMetrics* body = nullptr) {
-    CFigure figure;
-    CMotionData motion;
-    const BodyMetrics measured =
-        ClassicMethod().Reconstruct({table, nullptr, solvable, threads}, figure, motion);
-    if (body != nullptr) {
-        *body = measured;
-    }
-    return motion;
+// The classic method's solution of the frames' markers, solved on `threads` threads.
+Solution Solve(const std::vector<MarkerFrame>& frames, unsigned threads, Progress progress = {}) {
+    ReconstructionSettings settings;
+    settings.threads = threads;
+    return testing::SolveKinovoMarkers(ClassicMethod(), testing::RoleMarkerData(frames), settings,
+                                       {}, std::move(progress));
 }
 
 bool SameBits(const CMotionData& a, const CMotionData& b) {
@@ -177,36 +173,49 @@ bool SameBits(const CMotionData& a, const CMotionData& b) {
 }
 
 TEST(ClassicMethod, ThreadsStoreTheSameBitsAsOneThread) {
-    CMatrix table;
-    testing::FillTable(table, WalkingTake(1000));
-    const CMotionData serial = Solve(table, 1);
-    ASSERT_EQ(serial.frameCount, 1000u);
+    const std::vector<MarkerFrame> frames = WalkingTake(1000);
+    const Solution serial = Solve(frames, 1);
+    ASSERT_EQ(serial.motion->frameCount, 1000u);
     for (unsigned threads : {2u, 3u, 8u}) {
-        EXPECT_TRUE(SameBits(Solve(table, threads), serial)) << threads << " threads";
+        EXPECT_TRUE(SameBits(*Solve(frames, threads).motion, *serial.motion))
+            << threads << " threads";
     }
-    EXPECT_TRUE(serial.solved.empty());
-    EXPECT_EQ(serial.frameRate, 100.0);
+    EXPECT_TRUE(serial.solved.IsComplete());
+    EXPECT_EQ(serial.motion->frameRate, 100.0);
+}
+
+// The specified driver on the take's table and the method on its markers store the same bits.
+TEST(ClassicMethod, SolvesWhatTheDriverSolvesFromTheTable) {
+    const std::vector<MarkerFrame> frames = WalkingTake(700);
+    CMatrix table;
+    testing::FillTable(table, frames);
+    CFigure figure;
+    CMotionData motion;
+    const BodyMetrics body = SolveTable(table, figure, motion, 2);
+    const Solution solution = Solve(frames, 3);
+    EXPECT_EQ(solution.body.ToArray(), body.ToArray());
+    EXPECT_TRUE(SameBits(*solution.motion, motion));
 }
 
 TEST(ClassicMethod, UnsolvableFramesHoldTheLastSolvedPose) {
-    CMatrix table;
-    testing::FillTable(table, WalkingTake(300));
-    const CMotionData all = Solve(table, 2);
-    std::vector<std::uint8_t> solvable(300, 1);
+    std::vector<MarkerFrame> frames = WalkingTake(300);
+    const Solution all = Solve(frames, 2);
+    // A role missing at a frame leaves it unsolvable.
     for (std::size_t f : {0u, 1u, 150u, 151u, 152u, 299u}) {
-        solvable[f] = 0;
+        frames[f].erase(MarkerId::elbow_left_in);
     }
-    const CMotionData held = Solve(table, 2, solvable);
-    ASSERT_EQ(held.solved, solvable);
+    const Solution held = Solve(frames, 2);
+    EXPECT_EQ(held.solved.UnsolvedFrameCount(), 6u);
     struct Case {
         std::uint32_t frame, from;
     } cases[] = {{0, 2}, {1, 2}, {2, 2}, {150, 149}, {152, 149}, {299, 298}, {200, 200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
-        EXPECT_EQ(held.IsSolved(c.frame), c.frame == c.from);
-        EXPECT_NEAR_VEC3(held.rootPositions[c.frame], all.rootPositions[c.from], 0.0f);
-        EXPECT_ROTATION_EQ(held.Rotation(c.frame, kRightLowArm), all.Rotation(c.from, kRightLowArm),
-                           0.0f);
+        EXPECT_EQ(held.solved.IsFrameSolved(c.frame), c.frame == c.from);
+        EXPECT_NEAR_VEC3(held.motion->rootPositions[c.frame], all.motion->rootPositions[c.from],
+                         0.0f);
+        EXPECT_ROTATION_EQ(held.motion->Rotation(c.frame, kRightLowArm),
+                           all.motion->Rotation(c.from, kRightLowArm), 0.0f);
     }
 }
 
@@ -217,30 +226,25 @@ TEST(ClassicMethod, AMissingMeasurementRowIsMeasuredAtTheNearestSolvableFrame) {
         frames[f] = frames[kMeasurementRow];
     }
     frames[kMeasurementRow] = {};
-    CMatrix table;
-    testing::FillTable(table, frames);
-    std::vector<std::uint8_t> solvable(80, 1);
-    solvable[kMeasurementRow] = solvable[kMeasurementRow + 1] = 0;
-    BodyMetrics body;
-    Solve(table, 1, solvable, &body);
-    EXPECT_NEAR(body.upperArmLength, testing::ShippedSubjectMetrics().upperArmLength, 1e-4f);
-    EXPECT_NEAR(body.thighLength, testing::ShippedSubjectMetrics().thighLength, 1e-4f);
+    frames[kMeasurementRow + 1].erase(MarkerId::head);
+    const Solution solution = Solve(frames, 1);
+    EXPECT_NEAR(solution.body.upperArmLength, testing::ShippedSubjectMetrics().upperArmLength,
+                1e-4f);
+    EXPECT_NEAR(solution.body.thighLength, testing::ShippedSubjectMetrics().thighLength, 1e-4f);
 }
 
 TEST(ClassicMethod, AnsweringFalseToProgressCancelsAndLeavesNoMotion) {
-    CMatrix table;
-    testing::FillTable(table, WalkingTake(1000));
     std::vector<double> told;
-    CFigure figure;
-    CMotionData motion;
-    ReconstructionInput input{table};
-    input.threads = 1;  // progress is told after each block this thread solves
-    input.progress = [&told](double fraction) {
-        told.push_back(fraction);
-        return told.size() < 2;
-    };
-    ClassicMethod().Reconstruct(input, figure, motion);
-    EXPECT_TRUE(motion.IsEmpty());
+    // progress is told after each block the one thread solves
+    const Solution solution = Solve(WalkingTake(1000), 1,
+                                    Progress(
+                                        [&told](double fraction) {
+                                            told.push_back(fraction);
+                                            return told.size() < 2;
+                                        },
+                                        {}));
+    EXPECT_TRUE(solution.status.Succeeded());
+    EXPECT_TRUE(solution.motion->IsEmpty());
     ASSERT_GE(told.size(), 2u);
     EXPECT_GT(told[1], told[0]);
     EXPECT_LT(told.back(), 1.0);

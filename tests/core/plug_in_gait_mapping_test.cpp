@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/capture/capture.h"
 #include "core/classic_method.h"
 #include "core/figure_builder.h"
 #include "core/gap_filling.h"
-#include "core/mapping/mapped_markers.h"
 #include "core/mapping/mapping_choice.h"
+#include "core/mapping/role_mapping.h"
 #include "core/marker_table.h"
 #include "core/math3d.h"
 #include "tests/support/capture_markers.h"
@@ -195,17 +196,18 @@ TEST(PlugInGaitMapping, PutsTheSkeletonOnTheModelsJointCentres) {
     const MarkerMappingChoice choice = ChooseMarkerMapping(file.Names());
     EXPECT_EQ(choice.mapping.name, "plug-in-gait");
     EXPECT_TRUE(choice.missingRoles.empty());
-    Result<MappedMarkers> mapped = ApplyMarkerMapping(choice.mapping, file);
-    ASSERT_TRUE(mapped) << mapped.Message();
-    EXPECT_EQ(FillGaps(mapped.Value().data), 0u);
-    EXPECT_EQ(FindSolvableFrames(mapped.Value().data).count, kFrames);
+    EXPECT_EQ(FillGaps(file), 0u);
+    Capture capture;
+    capture.points = file;
+    const RoleMapping mapped = ApplyMarkerMapping(choice.mapping, capture.points);
+    EXPECT_EQ(FindSolvableFrames(mapped.markers).count, kFrames);
 
-    CMatrix table;
-    ASSERT_TRUE(BuildMarkerTable(table, mapped.Value().data));
-    CFigure solved;
-    CMotionData motion;
-    const BodyMetrics measured =
-        ClassicMethod().Reconstruct(ReconstructionInput{table}, solved, motion);
+    Progress progress;
+    Solution solution = ClassicMethod().Solve(capture, mapped, {}, progress);
+    ASSERT_TRUE(solution.status) << solution.status.Message();
+    CFigure& solved = *solution.figure;
+    const CMotionData& motion = *solution.motion;
+    const BodyMetrics& measured = solution.body;
     EXPECT_NEAR(measured.abdomenLength, subject.abdomenLength, 1e-3);
     EXPECT_NEAR(measured.headLength, subject.headLength, 1e-3);
     EXPECT_NEAR(measured.shoulderOffset.x, subject.shoulderOffset.x, 1e-3);

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "core/figure_builder.h"
@@ -30,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LoadTake, ATakeTextGivesTheTableAndMotionTheMarkerTableAlwaysGave) {
+TEST(LoadTake, ATakeTextGivesTheMotionTheMarkerTableAlwaysGave) {
     const std::string text = testing::DriftingTakeText(60);
     RegisterTakeText(9301, text);
     const Result<LoadedTake> loaded = LoadTake(TakeSource::BuiltIn(9301));
@@ -41,24 +43,29 @@ TEST(LoadTake, ATakeTextGivesTheTableAndMotionTheMarkerTableAlwaysGave) {
     CMotionData motion;
     ReconstructMotion(9301, figure, motion, table);
     ASSERT_TRUE(take.HasMotion());
-    EXPECT_TRUE(gsl_matrix_equal(take.table->data, table.data));
-    ASSERT_EQ(take.motion->rotations.size(), motion.rotations.size());
-    EXPECT_EQ(std::memcmp(take.motion->rotations.data(), motion.rotations.data(),
+    // The roles read through the take's view are the marker table's, to the last bit.
+    CMatrix roles;
+    ASSERT_TRUE(BuildMarkerTable(roles, take.mapping.markers));
+    EXPECT_TRUE(gsl_matrix_equal(roles.data, table.data));
+    const CMotionData& solved = *take.solution.motion;
+    ASSERT_EQ(solved.rotations.size(), motion.rotations.size());
+    EXPECT_EQ(std::memcmp(solved.rotations.data(), motion.rotations.data(),
                           motion.rotations.size() * sizeof(Quaternion)),
               0);
     EXPECT_EQ(take.summary.mapping, "kinovo");
     EXPECT_EQ(take.summary.method, "classic");
-    EXPECT_EQ(take.roleMarkers.size(), static_cast<std::size_t>(kMarkerCount));
-    EXPECT_EQ(take.markers, take.kinovoMarkers);  // one value: nothing to map
+    EXPECT_EQ(take.roles.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
+    // One capture: the roles are points of it, not a copy.
+    EXPECT_EQ(take.roles.Points(), &take.capture->points);
     UnregisterTakeText(9301);
 
     const Result<LoadedTake> missing = LoadTake(TakeSource::BuiltIn(9302));
     EXPECT_EQ(missing.Message(), "Take 9302 is not available.");
 }
 
-// A program that shows no marker beyond the roles reads only those; one that draws the roles from
-// the table keeps them there alone, the other markers apart. Both solve the same motion.
-TEST(LoadTake, ATakeTextsRolesReadAloneOrApartSolveTheSame) {
+// A take text's markers are read once: the roles and the other markers are views of the one
+// capture, and the markers table lists every marker as the file has them.
+TEST(LoadTake, ATakeTextsRolesAndOtherMarkersAreViewsOfOneCapture) {
     std::vector<std::string> names;
     for (int k = 0; k < kMarkerCount; ++k) {
         names.emplace_back(MarkerName(static_cast<MarkerId>(k)));
@@ -72,53 +79,20 @@ TEST(LoadTake, ATakeTextsRolesReadAloneOrApartSolveTheSame) {
         figure.root->translation = {static_cast<float>(f), 95, 0};
         builder.AddFrame(testing::RestPoseMarkers(figure));
     }
-    const std::string text = builder.Text();  // registered by view: it must outlive the loads
+    const std::string text = builder.Text();  // registered by view: it must outlive the load
     RegisterTakeText(9303, text);
-    const auto load = [](TakeTextMarkers markers) {
-        TakeLoadOptions options;
-        options.capture.takeTextMarkers = markers;
-        return LoadTake(TakeSource::BuiltIn(9303), options);
-    };
-    const Result<LoadedTake> all = load(TakeTextMarkers::all);
-    const Result<LoadedTake> roles = load(TakeTextMarkers::roles);
-    const Result<LoadedTake> apart = load(TakeTextMarkers::rolesApart);
+    const Result<LoadedTake> loaded = LoadTake(TakeSource::BuiltIn(9303));
     UnregisterTakeText(9303);
-    ASSERT_TRUE(all) << all.Message();
-    ASSERT_TRUE(roles) << roles.Message();
-    ASSERT_TRUE(apart) << apart.Message();
-    EXPECT_EQ(all.Value().markers->MarkerCount(), names.size());
-    EXPECT_EQ(roles.Value().markers->MarkerCount(), static_cast<std::size_t>(kMarkerCount));
-
-    // Apart: the two other markers as the take's markers, the roles in the table alone.
-    const LoadedTake& a = apart.Value();
-    EXPECT_EQ(a.summary.markers, names.size());
-    EXPECT_EQ(a.kinovoMarkers, nullptr);
-    EXPECT_TRUE(a.roleMarkers.empty());
-    ASSERT_EQ(a.markers->Names(), (std::vector<std::string>{"extra_a", "extra_b"}));
-    EXPECT_EQ(a.otherMarkers, (std::vector<std::size_t>{0, 1}));
-    const MarkerData& every = *all.Value().markers;
-    for (std::size_t f = 0; f < every.FrameCount(); ++f) {
-        for (std::size_t m = 0; m < 2; ++m) {
-            const Point3d p = a.markers->Point(f, m);
-            const Point3d q = every.Point(f, kMarkerCount + m);
-            EXPECT_EQ(std::tie(p.x, p.y, p.z), std::tie(q.x, q.y, q.z));
-        }
-    }
-
-    // Every marker written from the table and the others is every marker written from one data.
-    EXPECT_EQ(FormatMarkersCsv(*a.table, *a.markers, 0, 100), FormatMarkersCsv(every, 0, 100));
-    EXPECT_EQ(FormatMarkersCsv(*a.table, *a.markers, 7, 9), FormatMarkersCsv(every, 7, 9));
-
-    const CMotionData& expected = *all.Value().motion;
-    for (const Result<LoadedTake>* take : {&roles, &apart}) {
-        ASSERT_TRUE(take->Value().HasMotion());
-        EXPECT_TRUE(gsl_matrix_equal(all.Value().table->data, take->Value().table->data));
-        const CMotionData& motion = *take->Value().motion;
-        ASSERT_EQ(motion.rotations.size(), expected.rotations.size());
-        EXPECT_EQ(std::memcmp(motion.rotations.data(), expected.rotations.data(),
-                              motion.rotations.size() * sizeof(Quaternion)),
-                  0);
-    }
+    ASSERT_TRUE(loaded) << loaded.Message();
+    const LoadedTake& take = loaded.Value();
+    EXPECT_EQ(take.capture->points.MarkerCount(), names.size());
+    EXPECT_EQ(take.summary.markers, names.size());
+    ASSERT_EQ(take.others.Names(), (std::vector<std::string>{"extra_a", "extra_b"}));
+    EXPECT_EQ(take.others.SourcePoint(0), std::optional<std::size_t>(kMarkerCount));
+    const std::string csv = FormatMarkersCsv(take.capture->points, 7, 9);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 * static_cast<long>(names.size()));
+    EXPECT_NE(csv.find("8,extra_b,"), std::string::npos);
+    EXPECT_TRUE(take.HasMotion());
 }
 
 TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {
@@ -137,14 +111,19 @@ TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {
     EXPECT_EQ(take.summary.filledSamples, 20u);
     EXPECT_EQ(take.summary.unsolvedFrames, 60u);
     ASSERT_TRUE(take.HasMotion());
-    EXPECT_EQ(take.motion->frameRate, 120.0);
-    EXPECT_FALSE(take.motion->IsSolved(100));
-    EXPECT_TRUE(take.motion->IsSolved(99));
-    EXPECT_EQ(take.motion->rootPositions[130].x, take.motion->rootPositions[99].x);
+    const CMotionData& motion = *take.solution.motion;
+    EXPECT_EQ(motion.frameRate, 120.0);
+    EXPECT_FALSE(take.solution.solved.IsFrameSolved(100));
+    EXPECT_TRUE(take.solution.solved.IsFrameSolved(99));
+    EXPECT_EQ(motion.rootPositions[130].x, motion.rootPositions[99].x);
+    // The filled samples are marked so in the capture.
+    const std::size_t hand = *take.capture->points.FindMarker("hand_left");
+    EXPECT_TRUE(take.capture->points.IsFilled(60, hand));
+    EXPECT_FALSE(take.capture->points.IsFilled(40, hand));
     // The racket is a marker beside the roles; every role is drawn from the mapped markers.
-    ASSERT_EQ(take.otherMarkers.size(), 1u);
-    EXPECT_EQ(take.markers->Name(take.otherMarkers[0]), "stick_out");
-    EXPECT_EQ(take.roleMarkers.size(), static_cast<std::size_t>(kMarkerCount));
+    ASSERT_EQ(take.others.MarkerCount(), 1u);
+    EXPECT_EQ(take.others.Name(0), "stick_out");
+    EXPECT_EQ(take.roles.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
     EXPECT_NE(DescribeTake(take.summary).find("Frames unsolved: 60"), std::string::npos);
 
     TakeLoadOptions shorter;
@@ -165,8 +144,8 @@ TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     const LoadedTake& take = loaded.Value();
     EXPECT_FALSE(take.HasMotion());
     EXPECT_FALSE(take.summary.missingRoles.empty());
-    EXPECT_EQ(take.markers->FrameCount(), 50u);
-    EXPECT_EQ(take.otherMarkers.size(), 4u);  // every marker is drawn
+    EXPECT_EQ(take.FrameCount(), 50u);
+    EXPECT_EQ(take.others.MarkerCount(), 4u);  // every marker is drawn
     EXPECT_NE(DescribeTake(take.summary).find("Missing roles: root"), std::string::npos);
     EXPECT_NE(DescribeTake(take.summary).find("Method: none: markers only"), std::string::npos);
 
@@ -199,16 +178,18 @@ struct SquaredDistances {
 
 SquaredDistances Distances(const LoadedTake& take, std::size_t joint, const char* label) {
     CFigure figure;
-    BuildFigure(take.body, figure);
-    const std::size_t marker = *take.markers->FindMarker(label);
+    BuildFigure(take.solution.body, figure);
+    const MarkerData& points = take.capture->points;
+    const std::size_t marker = *points.FindMarker(label);
+    const CMotionData& motion = *take.solution.motion;
     SquaredDistances d;
-    for (std::uint32_t f = 0; f < take.motion->frameCount; ++f) {
-        if (!take.motion->IsSolved(f) || !take.markers->IsValid(f, marker)) {
+    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
+        if (!take.solution.solved.IsFrameSolved(f) || !points.IsValid(f, marker)) {
             continue;
         }
-        ApplyMotionFrame(figure, *take.motion, f);
+        ApplyMotionFrame(figure, motion, f);
         const Vector3 j = figure.GetJointPosition(joint);
-        const Point3d m = take.markers->Point(f, marker);
+        const Point3d m = points.Point(f, marker);
         const double dx = j.x - m.x, dy = j.y - m.y, dz = j.z - m.z;
         d.sum += dx * dx + dy * dy + dz * dz;
         ++d.count;
@@ -231,7 +212,7 @@ TEST_F(RealTakes, ThePlugInGaitFileSolvesOntoItsModelsJointCentres) {
     const LoadedTake& take = loaded.Value();
     EXPECT_EQ(take.summary.mapping, "plug-in-gait");
     ASSERT_TRUE(take.HasMotion());
-    EXPECT_EQ(take.motion->frameRate, 100.0);
+    EXPECT_EQ(take.solution.motion->frameRate, 100.0);
     EXPECT_EQ(take.summary.unsolvedFrames, 30u);  // the head marker is lost for the first 30
     // The joints the method puts on a marker: the hands on the wrist centres, the feet on the
     // ankle centres, and the hips where the pelvis carries them. The left ankle falls short where
@@ -277,15 +258,15 @@ TEST_F(RealTakes, SetsWithoutJointCentresAreSolvedByTheRefinedMethod) {
         EXPECT_EQ(take.summary.frames, c.frames);
         EXPECT_EQ(take.summary.mapping, c.mapping);
         EXPECT_EQ(take.summary.method, "refined");
-        EXPECT_TRUE(take.summary.methodChosen);
+        EXPECT_FALSE(take.summary.methodReason.empty());
         EXPECT_NE(DescribeTake(take.summary)
                       .find("Method: refined (chosen: the marker set has no joint centres)"),
                   std::string::npos);
         ASSERT_TRUE(take.HasMotion());
-        EXPECT_EQ(take.motion->frameRate, c.rate);
-        ASSERT_TRUE(take.report.has_value());
-        EXPECT_EQ(take.report->frames, c.frames);
-        EXPECT_FALSE(take.otherMarkers.empty());
+        EXPECT_EQ(take.solution.motion->frameRate, c.rate);
+        EXPECT_NE(take.solution.report.find("of " + std::to_string(c.frames) + " frames solved"),
+                  std::string::npos);
+        EXPECT_GT(take.others.MarkerCount(), 0u);
     }
 }
 
@@ -311,10 +292,10 @@ TEST_F(RealTakes, TheClassicMethodAskedForIsTheOneThatRuns) {
         LoadTake(TakeSource::File(Path("hdm05_dg_06-03_03_120.c3d")), classic);
     ASSERT_TRUE(loaded) << loaded.Message();
     // The set gives no hip centres, which the classic method cannot do without.
-    EXPECT_FALSE(loaded.Value().summary.methodChosen);
+    EXPECT_TRUE(loaded.Value().summary.methodReason.empty());
     EXPECT_FALSE(loaded.Value().summary.missingRoles.empty());
     EXPECT_FALSE(loaded.Value().HasMotion());
-    EXPECT_FALSE(loaded.Value().report.has_value());
+    EXPECT_TRUE(loaded.Value().solution.report.empty());
 }
 
 }  // namespace

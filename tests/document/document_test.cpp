@@ -56,7 +56,7 @@ protected:
         for (std::uint32_t f = 0; f < frames; ++f) {
             motion->rootPositions[f] = {static_cast<float>(f), 0, 0};
         }
-        doc.ShowMotion(std::move(figure), std::move(motion), std::make_unique<CMatrix>(), {});
+        doc.ShowMotion(std::move(figure), std::move(motion), {});
         listener = Recorder{};
     }
     int Posed() const { return static_cast<int>(doc.Figure()->root->translation.x); }
@@ -273,7 +273,6 @@ std::string SkinTakePath() {
 TEST_F(DocumentTest, ChangingTheMethodSolvesTheTakeOnShowAgainAtItsFrame) {
     ASSERT_TRUE(doc.LoadMotionFromFile(SkinTakePath()));
     EXPECT_EQ(doc.Method(), "classic");  // a take text keeps the classic method
-    EXPECT_EQ(doc.Residuals(), nullptr);
     EXPECT_EQ(doc.ResidualReportText(), "");
     const float classicThigh = doc.Body().thighLength;
     const std::uint32_t frame = doc.FrameCount() / 2;
@@ -288,17 +287,18 @@ TEST_F(DocumentTest, ChangingTheMethodSolvesTheTakeOnShowAgainAtItsFrame) {
     EXPECT_EQ(doc.PosedFrame(), frame);
     EXPECT_EQ(doc.Title(), "take_130.txt");
     EXPECT_NE(doc.Body().thighLength, classicThigh);
-    ASSERT_NE(doc.Residuals(), nullptr);
-    EXPECT_EQ(doc.Residuals()->frames, doc.FrameCount());
-    ASSERT_EQ(doc.Residuals()->joints.size(), 12u);
-    for (const JointResidual& joint : doc.Residuals()->joints) {
-        EXPECT_LT(joint.rms, 1.5) << joint.joint;  // the skeleton meets the centres it estimated
+    // The method's report, for its dialog: every frame solved, every reported joint.
+    const std::string& report = doc.ResidualReportText();
+    const std::string frames = std::to_string(doc.FrameCount());
+    EXPECT_NE(report.find(frames + " of " + frames + " frames solved"), std::string::npos)
+        << report;
+    for (const char* joint : {"left hip", "right knee", "left elbow", "right wrist"}) {
+        EXPECT_NE(report.find(joint), std::string::npos) << joint;
     }
-    EXPECT_EQ(doc.ResidualReportText(), FormatResidualReport(*doc.Residuals()));
 
     doc.SetMethod(nullptr);
     EXPECT_EQ(doc.Method(), "classic");
-    EXPECT_EQ(doc.Residuals(), nullptr);
+    EXPECT_EQ(doc.ResidualReportText(), "");
     EXPECT_EQ(doc.Body().thighLength, classicThigh);
 }
 
@@ -311,7 +311,7 @@ TEST_F(DocumentTest, AMethodThatCannotSolveTheTakeSaysWhyAndLeavesItsMarkers) {
     EXPECT_FALSE(doc.HasMotion());
     EXPECT_GT(doc.FrameCount(), 0u);
     EXPECT_EQ(doc.Method(), "");
-    EXPECT_EQ(doc.Residuals(), nullptr);
+    EXPECT_EQ(doc.ResidualReportText(), "");
     ASSERT_EQ(listener.messages.size(), 1u);
     EXPECT_EQ(listener.messages[0], doc.Summary().methodFailure);
     EXPECT_NE(listener.messages[0].find("The low-pass cut-off of 60 Hz is refused"),

@@ -45,7 +45,7 @@ struct HostileCase {
     const char* note = "";
 };
 
-void ExpectOutcome(const Result<MarkerData>& result, const char* refusal, std::size_t missing,
+void ExpectOutcome(const Result<Capture>& result, const char* refusal, std::size_t missing,
                    const char* note) {
     if (*refusal != '\0') {
         ASSERT_FALSE(result) << "loaded where a refusal was expected";
@@ -53,12 +53,12 @@ void ExpectOutcome(const Result<MarkerData>& result, const char* refusal, std::s
         return;
     }
     ASSERT_TRUE(result) << result.Message();
-    const MarkerData& data = result.Value();
+    const MarkerData& data = result.Value().points;
     EXPECT_EQ(data.MissingSampleCount(), missing);
     EXPECT_EQ(data.Names().size(), data.MarkerCount());
     EXPECT_GT(data.FrameRate(), 0.0);
     bool noted = *note == '\0';
-    for (const std::string& n : data.info.notes) {
+    for (const std::string& n : result.Value().info.notes) {
         noted = noted || n.find(note) != std::string::npos;
     }
     EXPECT_TRUE(noted) << "no note holds \"" << note << "\"";
@@ -206,9 +206,9 @@ TEST(HostileCapture, BrokenC3dFilesAreRefusedOrLoadWhatTheyHold) {
 TEST(HostileCapture, GarbageLabelsBecomePrintableNames) {
     C3dWriter writer = SmallC3d();
     writer.labels = {"\x01\x02", "\xff\xfe\x7f"};
-    const Result<MarkerData> result = ReadC3d(writer.Bytes());
+    const Result<Capture> result = ReadC3d(writer.Bytes());
     ASSERT_TRUE(result) << result.Message();
-    EXPECT_EQ(result.Value().Names(), (std::vector<std::string>{"??", "\xff\xfe?"}));
+    EXPECT_EQ(result.Value().points.Names(), (std::vector<std::string>{"??", "\xff\xfe?"}));
 }
 
 std::string Trc(const std::string& rate, const std::string& units, const std::string& nameLine,

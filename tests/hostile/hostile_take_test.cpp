@@ -75,7 +75,7 @@ std::vector<double> TableValues(const CMatrix& table) {
 void ExpectFinitePoses(const CMatrix& table) {
     CFigure figure;
     CMotionData motion;
-    ReconstructLoadedTable(table, figure, motion);
+    SolveTable(table, figure, motion);
     ASSERT_EQ(motion.frameCount, table.FrameCount());
     for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
         const Vector3& p = motion.rootPositions[f];

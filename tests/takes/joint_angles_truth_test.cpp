@@ -48,7 +48,7 @@ TEST(JointAnglesAgainstTruth, KneeAndElbowFlexionAreTheAnglesBetweenTheTrueBones
     ASSERT_TRUE(LoadMarkerTable(table, kTake));
     CFigure figure;
     CMotionData motion;
-    ReconstructLoadedTable(table, figure, motion);
+    SolveTable(table, figure, motion);
     const std::vector<TruthFrame> truth = ReadTruth(kTake);
     ASSERT_EQ(truth.size(), motion.frameCount) << TruthPath(kTake);
     const Result<JointAngleCurves> curves = ComputeJointAngleCurves(motion);

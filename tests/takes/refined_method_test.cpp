@@ -4,6 +4,7 @@
 // frame lacks what it needs; cancelled by its progress; and reporting how it found each centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -69,18 +70,16 @@ TEST(RefinedMethod, RefusesWhatItCannotUseSaysWhyAndLeavesTheTakeAsItWas) {
     const struct Case {
         const char* name;
         Edit edit;
-        bool rolesOnly;
         double cutoff;  // 0: no filter
         const char* says;
     } cases[] = {
-        {"only the marker roles", Edit{}, true, 0.0, "every marker"},
-        {"a cut-off at the Nyquist frequency", Edit{}, false, 50.0, "0.45 x the frame rate"},
+        {"a cut-off at the Nyquist frequency", Edit{}, 50.0, "0.45 x the frame rate"},
         {"no pelvis markers",
          Hiding({"waist_center", "waist_side_left", "waist_side_right", "waist_back_left",
                  "waist_back_right"}),
-         false, 0.0, "pelvis"},
-        {"no C7 marker", Hiding({"neck"}), false, 0.0, "thorax"},
-        {"no knee markers", Hiding({"knee_left", "knee_left_out", "knee_left_in"}), false, 0.0,
+         0.0, "pelvis"},
+        {"no C7 marker", Hiding({"neck"}), 0.0, "thorax"},
+        {"no knee markers", Hiding({"knee_left", "knee_left_out", "knee_left_in"}), 0.0,
          "knee_left"},
     };
     for (const Case& c : cases) {
@@ -92,10 +91,9 @@ TEST(RefinedMethod, RefusesWhatItCannotUseSaysWhyAndLeavesTheTakeAsItWas) {
         const CJoint* root = figure.root.get();
         CMotionData motion;
         ASSERT_TRUE(motion.Allocate(3, 24));
-        ReconstructionInput input{take.table};
-        input.markers = c.rolesOnly ? nullptr : &markers;
+        RefinedInput input{markers};
         input.settings.lowPass = {c.cutoff > 0.0, c.cutoff};
-        const RefinedOutcome outcome = RefinedMethod().Run(input, figure, motion);
+        const RefinedOutcome outcome = ReconstructRefined(input, figure, motion);
         EXPECT_FALSE(outcome.status.Succeeded());
         EXPECT_NE(outcome.status.Message().find(c.says), std::string::npos)
             << outcome.status.Message();
@@ -105,24 +103,30 @@ TEST(RefinedMethod, RefusesWhatItCannotUseSaysWhyAndLeavesTheTakeAsItWas) {
     }
 }
 
-CMotionData Solve(const ReconstructionInput& input) {
-    CFigure figure;
+// A motion and the frames it solved (1).
+struct Solved {
     CMotionData motion;
-    EXPECT_TRUE(RefinedMethod().Run(input, figure, motion).status.Succeeded());
-    return motion;
+    std::vector<std::uint8_t> frames;
+};
+
+Solved Solve(const RefinedInput& input) {
+    CFigure figure;
+    Solved out;
+    EXPECT_TRUE(ReconstructRefined(input, figure, out.motion, &out.frames).status.Succeeded());
+    return out;
 }
 
 TEST(RefinedMethod, ThreadsStoreTheSameMotionAsOneThread) {
     const TakeFile& take = Serve();
-    ReconstructionInput input{take.table};
-    input.markers = &take.markers;
-    input.threads = 1;
-    const CMotionData serial = Solve(input);
+    RefinedInput input{take.markers};
+    input.settings.threads = 1;
+    const Solved solved = Solve(input);
+    const CMotionData& serial = solved.motion;
     ASSERT_EQ(serial.frameCount, take.markers.FrameCount());
-    EXPECT_TRUE(serial.solved.empty());
+    EXPECT_EQ(std::count(solved.frames.begin(), solved.frames.end(), 0), 0);
     for (unsigned threads : {2u, 5u}) {
-        input.threads = threads;
-        const CMotionData parallel = Solve(input);
+        input.settings.threads = threads;
+        const CMotionData parallel = Solve(input).motion;
         EXPECT_EQ(std::memcmp(parallel.rotations.data(), serial.rotations.data(),
                               serial.rotations.size() * sizeof(Quaternion)),
                   0)
@@ -136,9 +140,7 @@ TEST(RefinedMethod, ThreadsStoreTheSameMotionAsOneThread) {
 
 TEST(RefinedMethod, FramesWithoutWhatTheyNeedHoldTheLastSolvedPose) {
     const TakeFile& take = Serve();
-    ReconstructionInput input{take.table};
-    input.markers = &take.markers;
-    const CMotionData all = Solve(input);
+    const CMotionData all = Solve(RefinedInput{take.markers}).motion;
 
     // Frames 0 and 1 marked unsolvable by the caller, 600 to 609 without the left medial
     // epicondyle (the knee's centre needs it there: the take has it elsewhere).
@@ -149,16 +151,17 @@ TEST(RefinedMethod, FramesWithoutWhatTheyNeedHoldTheLastSolvedPose) {
     const MarkerData gapped = Edited(take.markers, gap);
     std::vector<std::uint8_t> solvable(take.markers.FrameCount(), 1);
     solvable[0] = solvable[1] = 0;
-    input.markers = &gapped;
+    RefinedInput input{gapped};
     input.solvable = solvable;
-    const CMotionData held = Solve(input);
-    ASSERT_EQ(held.solved.size(), held.frameCount);
+    const Solved solved = Solve(input);
+    const CMotionData& held = solved.motion;
+    ASSERT_EQ(solved.frames.size(), held.frameCount);
     const struct {
         std::uint32_t frame, from;
     } cases[] = {{0, 2}, {1, 2}, {2, 2}, {599, 599}, {600, 599}, {609, 599}, {610, 610}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
-        EXPECT_EQ(held.IsSolved(c.frame), c.frame == c.from);
+        EXPECT_EQ(solved.frames[c.frame] != 0, c.frame == c.from);
         EXPECT_NEAR_VEC3(held.rootPositions[c.frame], held.rootPositions[c.from], 0.0f);
         EXPECT_ROTATION_EQ(held.Rotation(c.frame, kLeftLowLeg), held.Rotation(c.from, kLeftLowLeg),
                            1e-6f);
@@ -170,16 +173,15 @@ TEST(RefinedMethod, FramesWithoutWhatTheyNeedHoldTheLastSolvedPose) {
 TEST(RefinedMethod, AnsweringFalseToProgressCancelsAndLeavesNoMotion) {
     const TakeFile& take = Serve();
     std::vector<double> told;
-    ReconstructionInput input{take.table};
-    input.markers = &take.markers;
-    input.threads = 1;
+    RefinedInput input{take.markers};
+    input.settings.threads = 1;
     input.progress = [&told](double fraction) {
         told.push_back(fraction);
         return told.size() < 2;
     };
     CFigure figure;
     CMotionData motion;
-    EXPECT_TRUE(RefinedMethod().Run(input, figure, motion).status.Succeeded());
+    EXPECT_TRUE(ReconstructRefined(input, figure, motion).status.Succeeded());
     EXPECT_TRUE(motion.IsEmpty());
     ASSERT_EQ(told.size(), 2u);
     EXPECT_GT(told[1], told[0]);
@@ -187,11 +189,9 @@ TEST(RefinedMethod, AnsweringFalseToProgressCancelsAndLeavesNoMotion) {
 
 TEST(RefinedMethod, ReportsHowItFoundEachCentreAndHowWellTheSkeletonMetThem) {
     const TakeFile& take = Serve();
-    ReconstructionInput input{take.table};
-    input.markers = &take.markers;
     CFigure figure;
     CMotionData motion;
-    const RefinedOutcome outcome = RefinedMethod().Run(input, figure, motion);
+    const RefinedOutcome outcome = ReconstructRefined(RefinedInput{take.markers}, figure, motion);
     ASSERT_TRUE(outcome.status.Succeeded());
     const ResidualReport& report = outcome.report;
     EXPECT_EQ(report.frames, take.markers.FrameCount());

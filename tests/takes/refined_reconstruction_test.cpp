@@ -19,6 +19,7 @@
 
 #include "core/reconstruction_method.h"
 #include "core/refined/refined_method.h"
+#include "tests/support/solve_markers.h"
 #include "tests/takes/take_file.h"
 
 namespace kinovo {
@@ -56,12 +57,20 @@ MarkerData Markers(const MarkerData& recorded, Variant variant) {
             out.Set(f, k, recorded.Point(f, k), recorded.IsValid(f, k));
         }
     }
-    for (const char* side : {"L", "R"}) {
-        out.info.subjectParameters.push_back({std::string(side) + "KneeWidth", 90.0});
-        out.info.subjectParameters.push_back({std::string(side) + "ElbowWidth", 62.0});
-    }
-    out.info.subjectParameters.push_back({"MarkerDiameter", 1e-3});
     return out;
+}
+
+// What a lateral-only set's file says of the subject: the widths the centres are inset by.
+std::vector<SubjectParameter> SubjectOf(Variant variant) {
+    std::vector<SubjectParameter> subject;
+    if (variant == Variant::lateralOnly) {
+        for (const char* side : {"L", "R"}) {
+            subject.push_back({std::string(side) + "KneeWidth", 90.0, "mm", "PROCESSING"});
+            subject.push_back({std::string(side) + "ElbowWidth", 62.0, "mm", "PROCESSING"});
+        }
+        subject.push_back({"MarkerDiameter", 1e-3, "mm", "PROCESSING"});
+    }
+    return subject;
 }
 
 struct Solved {
@@ -85,19 +94,14 @@ const Solved& Reconstruct(const char* dir, int id, const IReconstructionMethod& 
     if (take) {
         run.loaded = true;
         const MarkerData markers = Markers(take->markers, variant);
-        ReconstructionInput input{take->table};
-        input.markers = &markers;
-        input.settings.lowPass.enabled = variant == Variant::filtered;
-        CFigure figure;
-        CMotionData motion;
-        if (&method == &RefinedMethod()) {
-            run.status = RefinedMethod().Run(input, figure, motion).status;
-        } else {
-            method.Reconstruct(input, figure, motion);
-        }
+        ReconstructionSettings settings;
+        settings.lowPass.enabled = variant == Variant::filtered;
+        Solution solution = SolveKinovoMarkers(method, markers, settings, SubjectOf(variant));
+        run.status = solution.status;
+        const CMotionData& motion = *solution.motion;
         run.frames = motion.frameCount;
         if (!motion.IsEmpty()) {
-            run.against = MeasureAgainstTruth(figure, motion, take->truth);
+            run.against = MeasureAgainstTruth(*solution.figure, motion, take->truth);
             run.largestTurn = LargestTurnBetweenFrames(motion);
         }
     }

@@ -105,7 +105,7 @@ TakeFigures Measure(int takeId) {
     }
     CFigure figure;
     CMotionData motion;
-    ReconstructLoadedTable(table, figure, motion);
+    SolveTable(table, figure, motion);
     const std::vector<TruthFrame> truth = ReadTruth(takeId);
     out.loaded = !motion.IsEmpty();
     out.frames = motion.frameCount;

@@ -191,10 +191,10 @@ TEST_F(MainFrameTest, ViewSwitchesShowTheirStateAsCheckMarks) {
         bool* flag;
         bool initially;
     } switches[] = {
-        {ID_VIEW_MARKER, &View()->m_bShowMarkers, true},
-        {ID_VIEW_SKELETON, &View()->m_bShowSkeleton, true},
-        {ID_VIEW_SKIN, &View()->m_bShowSkin, false},
-        {ID_VIEW_FRAME_RATE, &View()->m_bShowFrameRate, true},
+        {ID_VIEW_MARKER, &View()->m_display.m_bShowMarkers, true},
+        {ID_VIEW_SKELETON, &View()->m_display.m_bShowSkeleton, true},
+        {ID_VIEW_SKIN, &View()->m_display.m_bShowSkin, false},
+        {ID_VIEW_FRAME_RATE, &View()->m_display.m_bShowFrameRate, true},
     };
     for (const auto& s : switches) {
         QAction* item = Frame()->Action(s.id);

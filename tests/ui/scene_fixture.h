@@ -44,9 +44,9 @@ protected:
         View()->RefreshViewInverse();
     }
     void Show(bool markers, bool skeleton, bool skin) {
-        View()->m_bShowMarkers = markers;
-        View()->m_bShowSkeleton = skeleton;
-        View()->m_bShowSkin = skin;
+        View()->m_display.m_bShowMarkers = markers;
+        View()->m_display.m_bShowSkeleton = skeleton;
+        View()->m_display.m_bShowSkin = skin;
     }
     QImage Render() {
         EXPECT_EQ(View()->SendRenderScene(0), 0);

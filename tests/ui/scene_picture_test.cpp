@@ -39,7 +39,9 @@ TEST_F(ScenePictureTest, MarkersAreRedSpheresWhereTheCameraPutsThemAndNowhereEls
     std::vector<QPointF> projected;
     int inside = 0;
     for (int k = 0; k < kMarkerCount; ++k) {
-        projected.push_back(Project(MarkerPoint(*Doc()->Markers(), static_cast<MarkerId>(k), 0)));
+        const Point3d p = Doc()->Take().roles.Point(0, static_cast<std::size_t>(k));
+        projected.push_back(
+            Project({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)}));
         if (QRectF(4, 4, 632, 472).contains(projected.back())) {
             EXPECT_TRUE(AnyNear(image, projected.back(), 3, IsMarkerRed)) << "marker " << k;
             ++inside;

@@ -95,11 +95,11 @@ TEST(SceneSetup, WithoutTheBodyFilesTheViewerStartsAndDrawsWithoutASkin) {
     view->m_pCamera->ApplyPreset(2);
     view->m_pCamera->Zoom(2.5f);
     view->m_pCamera->Pan({0, 0.9f, 0});
-    view->m_bShowSkin = true;
+    view->m_display.m_bShowSkin = true;
     view->RefreshViewInverse();
     const QImage withSkin = view->LastImage();
     EXPECT_GT(testing::CountPixels(withSkin, testing::IsMarkerRed), 0);
-    view->m_bShowSkin = false;
+    view->m_display.m_bShowSkin = false;
     view->SendRenderScene(0);
     // The skin toggle shows nothing: only the frame rate text may differ.
     const QImage withoutSkin = view->LastImage();

@@ -91,7 +91,7 @@ TEST_F(SubjectViewTest, FollowMovesTheCameraOnlyWhileSwitchedOn) {
 
 TEST_F(SubjectViewTest, TheFloorGridIsDrawnOnlyWhenSwitchedOn) {
     LoadTake();
-    View()->m_bShowFrameRate = false;  // its figure changes with the machine's load
+    View()->m_display.m_bShowFrameRate = false;  // its figure changes with the machine's load
     const QImage plain = Render();
     Frame()->Action(ID_VIEW_FLOOR)->trigger();
     EXPECT_NE(Render(), plain);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/capture/marker_view.h"
 #include "core/io/c3d_numbers.h"
 #include "core/io/c3d_reader.h"
 #include "core/io/file_bytes.h"
@@ -24,7 +25,7 @@ namespace {
 using testing::C3dSample;
 using testing::C3dWriter;
 
-Result<MarkerData> Read(const C3dWriter& writer, const CaptureReadOptions& options = {}) {
+Result<Capture> Read(const C3dWriter& writer, const CaptureReadOptions& options = {}) {
     return ReadC3d(writer.Bytes(), options);
 }
 
@@ -37,8 +38,8 @@ Result<MarkerData> Read(const C3dWriter& writer, const CaptureReadOptions& optio
                                          << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
-bool HasNote(const MarkerData& data, const std::string& part) {
-    for (const std::string& note : data.info.notes) {
+bool HasNote(const Capture& capture, const std::string& part) {
+    for (const std::string& note : capture.info.notes) {
         if (note.find(part) != std::string::npos) {
             return true;
         }
@@ -92,13 +93,14 @@ TEST(C3dReader, MapsTheRoomIntoMarkerSpaceByTheUpAxis) {
         };
         CaptureReadOptions options;
         options.upAxis = c.asked;
-        const Result<MarkerData> result = Read(writer, options);
+        const Result<Capture> result = Read(writer, options);
         ASSERT_TRUE(result) << result.Message();
-        const MarkerData& data = result.Value();
+        const Capture& capture = result.Value();
+        const MarkerData& data = capture.points;
         EXPECT_TRUE(PointNear(data.Point(0, 0), c.expected, 1e-4));
         EXPECT_NEAR(Determinant(data.Point(0, 1), data.Point(0, 2), data.Point(0, 3)), -1.0e6,
                     1e-3);
-        EXPECT_EQ(data.info.upAxis, c.axis);
+        EXPECT_EQ(capture.info.upAxis, c.axis);
     }
 }
 
@@ -150,13 +152,14 @@ TEST_P(C3dStorage, ReadsTheSamePointsAndGaps) {
         return s;
     };
 
-    const Result<MarkerData> result = Read(writer);
+    const Result<Capture> result = Read(writer);
     ASSERT_TRUE(result) << result.Message();
-    const MarkerData& data = result.Value();
+    const Capture& capture = result.Value();
+    const MarkerData& data = capture.points;
     ASSERT_EQ(data.FrameCount(), 4u);
     ASSERT_EQ(data.MarkerCount(), 3u);
     EXPECT_EQ(data.FrameRate(), 250.0);
-    EXPECT_EQ(data.info.format, "C3D");
+    EXPECT_EQ(capture.info.format, "C3D");
     for (std::size_t f = 0; f < 4; ++f) {
         for (std::size_t k = 0; k < 3; ++k) {
             SCOPED_TRACE("frame " + std::to_string(f) + ", point " + std::to_string(k));
@@ -214,9 +217,10 @@ TEST(C3dReader, JoinsLabelsPast255InOrder) {
     writer.sample = [](std::size_t, std::size_t k) {
         return C3dSample{static_cast<double>(k + 1), 0.0, 0.0, 1.0};
     };
-    const Result<MarkerData> result = Read(writer);
+    const Result<Capture> result = Read(writer);
     ASSERT_TRUE(result) << result.Message();
-    const MarkerData& data = result.Value();
+    const Capture& capture = result.Value();
+    const MarkerData& data = capture.points;
     ASSERT_EQ(data.MarkerCount(), 300u);
     for (const std::size_t k : {0u, 254u, 255u, 299u}) {
         EXPECT_EQ(data.Name(k), "M" + std::to_string(k));
@@ -245,11 +249,11 @@ TEST(C3dReader, TakesLongFrameCountsFromTheParameters) {
             writer.AddIntegers("TRIAL", "ACTUAL_START_FIELD", {1, 0});
             writer.AddIntegers("TRIAL", "ACTUAL_END_FIELD", {kFrames & 0xffff, kFrames >> 16});
         }
-        const Result<MarkerData> result = Read(writer);
+        const Result<Capture> result = Read(writer);
         ASSERT_TRUE(result) << result.Message();
-        ASSERT_EQ(result.Value().FrameCount(), kFrames);
-        EXPECT_NEAR(result.Value().Point(kFrames - 1, 0).x, -static_cast<double>(kFrames) / 10,
-                    1e-3);
+        ASSERT_EQ(result.Value().points.FrameCount(), kFrames);
+        EXPECT_NEAR(result.Value().points.Point(kFrames - 1, 0).x,
+                    -static_cast<double>(kFrames) / 10, 1e-3);
     }
 }
 
@@ -260,16 +264,18 @@ TEST(C3dReader, KeepsDuplicatedPrefixedAndEmptyLabelsDistinct) {
     writer.sample = [](std::size_t, std::size_t k) {
         return C3dSample{static_cast<double>(10 * (k + 1)), 0.0, 0.0, 1.0};
     };
-    const Result<MarkerData> result = Read(writer);
+    const Result<Capture> result = Read(writer);
     ASSERT_TRUE(result) << result.Message();
-    const MarkerData& data = result.Value();
+    const Capture& capture = result.Value();
+    const MarkerData& data = capture.points;
     const std::vector<std::string> expected = {"LASI", "Derrick:LASI", "(point 3)",
                                                "LASI", "(point 5)",    "(point 6)"};
     EXPECT_EQ(data.Names(), expected);
     EXPECT_EQ(data.FindMarker("LASI"), 0u);
     EXPECT_NEAR(data.Point(0, 3).x, -4.0, 1e-6);  // the second LASI keeps its own samples
     EXPECT_TRUE(HasNote(
-        data, "Points without a label: 3 of 6; they are named by their number, as \"(point 3)\"."));
+        capture,
+        "Points without a label: 3 of 6; they are named by their number, as \"(point 3)\"."));
 }
 
 // Modelling software lists its angles, forces, moments and powers under POINT: not positions.
@@ -283,17 +289,23 @@ TEST(C3dReader, LeavesOutThePointsThatAreNotPositions) {
     writer.sample = [](std::size_t f, std::size_t k) {
         return C3dSample{static_cast<double>(10 * (k + 1)), 0.0, 0.0, f == 1 ? -1.0 : 1.0};
     };
-    const Result<MarkerData> result = Read(writer);
+    const Result<Capture> result = Read(writer);
     ASSERT_TRUE(result) << result.Message();
-    const MarkerData& data = result.Value();
-    EXPECT_EQ(data.Names(), (std::vector<std::string>{"LASI", "RASI"}));
-    EXPECT_NEAR(data.Point(0, 1).x, -3.0, 1e-6);  // RASI keeps its own samples and gaps
-    EXPECT_FALSE(data.IsValid(1, 1));
-    EXPECT_TRUE(data.IsValid(2, 1));
-    EXPECT_TRUE(HasNote(data,
+    const Capture& capture = result.Value();
+    const MarkerData& data = capture.points;
+    // Kept, and marked: a view of the markers leaves them out.
+    EXPECT_EQ(data.MarkerCount(), 5u);
+    EXPECT_EQ(data.Kind(1), PointKind::modelOutput);
+    EXPECT_EQ(data.Kind(2), PointKind::marker);
+    const MarkerView markers(data);
+    EXPECT_EQ(markers.Names(), (std::vector<std::string>{"LASI", "RASI"}));
+    EXPECT_NEAR(markers.Point(0, 1).x, -3.0, 1e-6);  // RASI keeps its own samples and gaps
+    EXPECT_FALSE(markers.IsValid(1, 1));
+    EXPECT_TRUE(markers.IsValid(2, 1));
+    EXPECT_TRUE(HasNote(capture,
                         "3 points the file lists as angles, forces, moments, powers or other "
                         "scalars are not marker positions; they are left out."));
-    EXPECT_TRUE(HasNote(data, "2 of the 6 samples are missing."));
+    EXPECT_TRUE(HasNote(capture, "2 of the 6 samples are missing."));
 }
 
 // What real exporters write that the reader must take: parameters left out (the header's values
@@ -347,11 +359,12 @@ TEST(C3dReader, FallsBackWhereTheFileLeavesThingsOut) {
         if (bytes.empty()) {
             bytes = writer.Bytes();
         }
-        const Result<MarkerData> result = ReadC3d(bytes);
+        const Result<Capture> result = ReadC3d(bytes);
         ASSERT_TRUE(result) << result.Message();
-        const MarkerData& data = result.Value();
+        const Capture& capture = result.Value();
+        const MarkerData& data = capture.points;
         EXPECT_EQ(data.FrameRate(), c.rate);
-        EXPECT_TRUE(HasNote(data, c.note));
+        EXPECT_TRUE(HasNote(capture, c.note));
         ASSERT_EQ(data.FrameCount(), 3u);
         EXPECT_TRUE(PointNear(data.Point(2, 1), {-20.0, 100.0, -10.0}, 1e-9));
     }
@@ -374,9 +387,9 @@ TEST(C3dReader, ScalesEachUnitToCentimetres) {
         writer.units = c.written;
         writer.labels = {"A"};
         writer.sample = [](std::size_t, std::size_t) { return C3dSample{2.0, 1.0, 1.0, 1.0}; };
-        const Result<MarkerData> result = Read(writer);
+        const Result<Capture> result = Read(writer);
         ASSERT_TRUE(result) << result.Message();
-        EXPECT_NEAR(result.Value().Point(0, 0).x, c.x, 1e-9);
+        EXPECT_NEAR(result.Value().points.Point(0, 0).x, c.x, 1e-9);
         EXPECT_EQ(result.Value().info.units, c.kept);
     }
 }
@@ -390,13 +403,18 @@ TEST(C3dReader, TellsTheSoftwareAndTheSubjectsMeasurements) {
     writer.AddFloats("PROCESSING", "LKneeWidth", {105.0});
     writer.AddIntegers("PROCESSING", "MarkerDiameter", {14});
     writer.AddStrings("PROCESSING", "Model", {"PiG"});  // not a number: left out
-    const Result<MarkerData> result = Read(writer);
+    const Result<Capture> result = Read(writer);
     ASSERT_TRUE(result) << result.Message();
     const CaptureInfo& info = result.Value().info;
     EXPECT_EQ(info.software, "Vicon Nexus 1.4.116");
+    std::vector<std::pair<std::string, double>> numbers;
+    for (const SubjectParameter& parameter : result.Value().subjectParameters) {
+        numbers.emplace_back(parameter.name, parameter.value);
+        EXPECT_EQ(parameter.group, "PROCESSING");
+    }
     const std::vector<std::pair<std::string, double>> expected = {{"LKneeWidth", 105.0},
                                                                   {"MarkerDiameter", 14.0}};
-    EXPECT_EQ(info.subjectParameters, expected);
+    EXPECT_EQ(numbers, expected);
 }
 
 TEST(C3dReader, RecognisesC3dBytes) {
@@ -430,14 +448,14 @@ struct RealFile {
     const char* foot;  // one at the floor
 };
 
-std::optional<MarkerData> LoadReal(const char* file) {
+std::optional<Capture> LoadReal(const char* file) {
     const std::filesystem::path path = std::filesystem::path(KINOVO_REALDATA_DIR) / file;
     const Result<FileBytes> bytes = FileBytes::Read(path.string());
     EXPECT_TRUE(bytes) << bytes.Message();
     if (!bytes) {
         return std::nullopt;
     }
-    Result<MarkerData> result = ReadC3d(bytes.Value().Bytes());
+    Result<Capture> result = ReadC3d(bytes.Value().Bytes());
     EXPECT_TRUE(result) << file << ": " << result.Message();
     if (!result) {
         return std::nullopt;
@@ -478,14 +496,15 @@ TEST_F(RealRecordings, OpenWithTheirRatesFramesLabelsUnitsAndUpAxis) {
     };
     for (const RealFile& real : files) {
         SCOPED_TRACE(real.file);
-        const std::optional<MarkerData> data = LoadReal(real.file);
-        ASSERT_TRUE(data);
+        const std::optional<Capture> capture = LoadReal(real.file);
+        ASSERT_TRUE(capture);
+        const MarkerData* data = &capture->points;
         EXPECT_EQ(data->FrameRate(), real.rate);
         EXPECT_EQ(data->FrameCount(), real.frames);
-        EXPECT_EQ(data->MarkerCount(), real.markers);
+        EXPECT_EQ(data->PositionCount(), real.markers);
         EXPECT_EQ(data->Name(real.firstMarker), real.firstName);
-        EXPECT_EQ(data->info.units, "mm");
-        EXPECT_EQ(data->info.upAxis, 'z');
+        EXPECT_EQ(capture->info.units, "mm");
+        EXPECT_EQ(capture->info.upAxis, 'z');
         // Z up into y up: the head some 1.2 m or more above the toes, which are near the floor.
         const std::optional<std::size_t> head = data->FindMarker(real.head);
         const std::optional<std::size_t> foot = data->FindMarker(real.foot);
@@ -496,8 +515,9 @@ TEST_F(RealRecordings, OpenWithTheirRatesFramesLabelsUnitsAndUpAxis) {
 }
 
 TEST_F(RealRecordings, ViconGapOnLfhdIsMissing) {
-    const std::optional<MarkerData> data = LoadReal("vicon_plugingait_flatfoot.c3d");
-    ASSERT_TRUE(data);
+    const std::optional<Capture> capture = LoadReal("vicon_plugingait_flatfoot.c3d");
+    ASSERT_TRUE(capture);
+    const MarkerData* data = &capture->points;
     const std::optional<std::size_t> lfhd = data->FindMarker("LFHD");
     const std::optional<std::size_t> lasi = data->FindMarker("LASI");
     ASSERT_TRUE(lfhd && lasi);
@@ -510,17 +530,18 @@ TEST_F(RealRecordings, ViconGapOnLfhdIsMissing) {
     }
     ASSERT_EQ(missing.size(), 30u);
     EXPECT_EQ(missing.back() - missing.front(), 29u);  // one gap
-    EXPECT_EQ(data->info.software, "Vicon Nexus 1.4.116.45512");
-    const auto& parameters = data->info.subjectParameters;
+    EXPECT_EQ(capture->info.software, "Vicon Nexus 1.4.116.45512");
+    const auto& parameters = capture->subjectParameters;
     const auto knee = std::find_if(parameters.begin(), parameters.end(),
-                                   [](const auto& p) { return p.first == "LKneeWidth"; });
+                                   [](const auto& p) { return p.name == "LKneeWidth"; });
     ASSERT_NE(knee, parameters.end());
-    EXPECT_EQ(knee->second, 105.0);
+    EXPECT_EQ(knee->value, 105.0);
 }
 
 TEST_F(RealRecordings, HdmUnlabelledPointsKeepTheirNames) {
-    const std::optional<MarkerData> data = LoadReal("hdm05_dg_06-03_03_120.c3d");
-    ASSERT_TRUE(data);
+    const std::optional<Capture> capture = LoadReal("hdm05_dg_06-03_03_120.c3d");
+    ASSERT_TRUE(capture);
+    const MarkerData* data = &capture->points;
     EXPECT_EQ(data->Name(0), "*0");
     EXPECT_EQ(data->Name(2), "*2");
     EXPECT_EQ(data->MissingSampleCount(), 0u);

@@ -164,8 +164,6 @@ void ExpectSameReading(const TakeTextReading& expected, const TakeTextReading& a
     EXPECT_EQ(actual.result.Message(), expected.result.Message());
     ASSERT_EQ(actual.data.MarkerCount(), expected.data.MarkerCount());
     ExpectMarkersOf(expected.data, 0, actual.data);
-    ASSERT_EQ(actual.others.MarkerCount(), expected.others.MarkerCount());
-    ExpectMarkersOf(expected.others, 0, actual.others);
 }
 
 TEST(TakeTextParts, OddRecordsReadOnSeveralThreadsAsOnOne) {
@@ -173,8 +171,7 @@ TEST(TakeTextParts, OddRecordsReadOnSeveralThreadsAsOnOne) {
         SCOPED_TRACE(seed);
         const std::string text = MakeOddTake(seed).Text();
         ASSERT_GT(text.size(), std::size_t{2} << 20);
-        for (const TakeTextMarkers markers :
-             {TakeTextMarkers::roles, TakeTextMarkers::all, TakeTextMarkers::rolesApart}) {
+        for (const TakeTextMarkers markers : {TakeTextMarkers::roles, TakeTextMarkers::all}) {
             const TakeTextReading one = ReadTakeText(text, markers, {}, 1);
             ASSERT_TRUE(one.result) << one.result.Message();
             // A "\n\n" separator, or one standing as a first value, stops no record here.
@@ -184,14 +181,12 @@ TEST(TakeTextParts, OddRecordsReadOnSeveralThreadsAsOnOne) {
                 ExpectSameReading(one, ReadTakeText(text, markers, {}, threads));
             }
         }
-        // With the roles apart, the same markers as one marker data of every marker holds.
+        // The roles alone are the first markers of every marker.
         const TakeTextReading all = ReadTakeText(text, TakeTextMarkers::all, {}, 1);
-        const TakeTextReading apart = ReadTakeText(text, TakeTextMarkers::rolesApart, {}, 3);
-        EXPECT_EQ(apart.data.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
-        EXPECT_GT(apart.others.MarkerCount(), 0u);
-        EXPECT_EQ(apart.data.MarkerCount() + apart.others.MarkerCount(), all.data.MarkerCount());
-        ExpectMarkersOf(all.data, 0, apart.data);
-        ExpectMarkersOf(all.data, apart.data.MarkerCount(), apart.others);
+        const TakeTextReading roles = ReadTakeText(text, TakeTextMarkers::roles, {}, 3);
+        EXPECT_EQ(roles.data.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
+        EXPECT_GT(all.data.MarkerCount(), roles.data.MarkerCount());
+        ExpectMarkersOf(all.data, 0, roles.data);
     }
 }
 

@@ -63,15 +63,15 @@ TEST(TrcReader, ReadsTheRecordingWhateverTheLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Result<MarkerData> result = ReadTrc(c.text);
+        const Result<Capture> result = ReadTrc(c.text);
         ASSERT_TRUE(result) << result.Message();
-        const MarkerData& data = result.Value();
+        const MarkerData& data = result.Value().points;
         EXPECT_EQ(data.FrameRate(), 60.0);
         ASSERT_EQ(data.FrameCount(), 3u);
         EXPECT_EQ(data.Names(), (std::vector<std::string>{"LASI", "RASI"}));
-        EXPECT_EQ(data.info.format, "TRC");
-        EXPECT_EQ(data.info.units, "mm");
-        EXPECT_EQ(data.info.upAxis, 'y');
+        EXPECT_EQ(result.Value().info.format, "TRC");
+        EXPECT_EQ(result.Value().info.units, "mm");
+        EXPECT_EQ(result.Value().info.upAxis, 'y');
         // Y up: (X, Y, Z) mm -> (-X, Y, Z) cm.
         const Point3d lasi = data.Point(2, 0);
         EXPECT_DOUBLE_EQ(lasi.x, -12.0);
@@ -101,9 +101,9 @@ TEST(TrcReader, ScalesUnitsAndTakesTheUpAxisAskedFor) {
         SCOPED_TRACE(c.units);
         CaptureReadOptions options;
         options.upAxis = c.up;
-        const Result<MarkerData> result = ReadTrc(TrcText(kRows, c.units), options);
+        const Result<Capture> result = ReadTrc(TrcText(kRows, c.units), options);
         ASSERT_TRUE(result) << result.Message();
-        const Point3d p = result.Value().Point(0, 0);
+        const Point3d p = result.Value().points.Point(0, 0);
         EXPECT_NEAR(p.x, c.expected.x, 1e-9);
         EXPECT_NEAR(p.y, c.expected.y, 1e-9);
         EXPECT_NEAR(p.z, c.expected.z, 1e-9);
@@ -112,9 +112,9 @@ TEST(TrcReader, ScalesUnitsAndTakesTheUpAxisAskedFor) {
 }
 
 TEST(TrcReader, CountsTheRowsThereAreAndSaysWhereTheHeaderDiffers) {
-    const Result<MarkerData> result = ReadTrc(TrcText(kRows, "mm", "500"));
+    const Result<Capture> result = ReadTrc(TrcText(kRows, "mm", "500"));
     ASSERT_TRUE(result) << result.Message();
-    EXPECT_EQ(result.Value().FrameCount(), 3u);
+    EXPECT_EQ(result.Value().points.FrameCount(), 3u);
     const std::vector<std::string>& notes = result.Value().info.notes;
     EXPECT_NE(std::find(notes.begin(), notes.end(),
                         "The header declares \"500\" frames; the file holds 3."),
@@ -144,7 +144,7 @@ TEST(TrcReader, TellsProgressAndCanBeStopped) {
     const std::string text = TrcText(rows, "mm", "20000");
     std::vector<double> fractions;
     std::size_t lastEnd = 0;
-    const Result<MarkerData> read =
+    const Result<Capture> read =
         ReadTrc(text, {}, [&](std::size_t begin, std::size_t end, double fraction) {
             EXPECT_LE(begin, end);
             EXPECT_LE(end, text.size());
@@ -153,7 +153,7 @@ TEST(TrcReader, TellsProgressAndCanBeStopped) {
             return true;
         });
     ASSERT_TRUE(read) << read.GetStatus().Message();
-    EXPECT_EQ(read.Value().FrameCount(), 20000u);
+    EXPECT_EQ(read.Value().points.FrameCount(), 20000u);
     ASSERT_GE(fractions.size(), 8u);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     EXPECT_EQ(fractions.back(), 1.0);
@@ -161,7 +161,7 @@ TEST(TrcReader, TellsProgressAndCanBeStopped) {
 
     for (const std::size_t stopAt : {std::size_t{1}, fractions.size() - 1}) {
         std::size_t calls = 0;
-        const Result<MarkerData> stopped =
+        const Result<Capture> stopped =
             ReadTrc(text, {}, [&](std::size_t, std::size_t, double) { return ++calls < stopAt; });
         ASSERT_FALSE(stopped);
         EXPECT_EQ(stopped.GetStatus().Message(), kCancelledLoadMessage);

@@ -7,12 +7,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "core/figure_builder.h"
 #include "core/io/c3d_reader.h"
 #include "core/io/file_bytes.h"
 #include "core/mapping/built_in_mappings.h"
-#include "core/mapping/mapped_markers.h"
+#include "core/mapping/role_mapping.h"
 #include "core/marker_table.h"
 #include "core/refined/refined_method.h"
 #include "tests/support/motion_turns.h"
@@ -39,22 +40,21 @@ protected:
     }
 };
 
-MarkerData ReadRecording(const char* file) {
+// The recording as read, kept where it is: views of its points point into it.
+std::unique_ptr<const Capture> ReadRecording(const char* file) {
     const Result<FileBytes> bytes =
         FileBytes::Read((std::filesystem::path(KINOVO_REALDATA_DIR) / file).string());
     EXPECT_TRUE(bytes) << bytes.Message();
-    Result<MarkerData> data = ReadC3d(bytes.Value().Bytes());
-    EXPECT_TRUE(data) << data.Message();
-    return std::move(data).Value();
+    Result<Capture> capture = ReadC3d(bytes.Value().Bytes());
+    EXPECT_TRUE(capture) << capture.Message();
+    return std::make_unique<const Capture>(std::move(capture).Value());
 }
 
 // The recording's markers under Kinovo's names, through the built-in mapping of its set.
-MappedMarkers Mapped(const MarkerData& raw, const char* mapping) {
+RoleMapping Mapped(const Capture& capture, const char* mapping) {
     const Result<MarkerMapping> found = FindBuiltInMarkerMapping(mapping);
     EXPECT_TRUE(found) << found.Message();
-    Result<MappedMarkers> mapped = ApplyMarkerMapping(found.Value(), raw);
-    EXPECT_TRUE(mapped) << mapped.Message();
-    return std::move(mapped).Value();
+    return ApplyMarkerMapping(found.Value(), capture.points);
 }
 
 struct Solution {
@@ -65,31 +65,30 @@ struct Solution {
 
 // The recording solved from its mapped markers: the model outputs of a Plug-in Gait file are not
 // in its markers' mapping, so the method never sees them.
-std::unique_ptr<Solution> Solve(const MarkerData& raw, const char* mapping) {
-    const MarkerData mapped = Mapped(raw, mapping).data;
-    CMatrix table;
-    EXPECT_TRUE(BuildMarkerTable(table, mapped));
+std::unique_ptr<Solution> Solve(const Capture& capture, const char* mapping) {
+    const RoleMapping mapped = Mapped(capture, mapping);
     auto solution = std::make_unique<Solution>();
-    ReconstructionInput input{table};
-    input.markers = &mapped;
-    solution->outcome = RefinedMethod().Run(input, solution->figure, solution->motion);
+    const RefinedInput input{mapped.markers, capture.subjectParameters};
+    solution->outcome = ReconstructRefined(input, solution->figure, solution->motion);
     return solution;
 }
 
 TEST_F(RealRecordingsRefined, MappingsNameOnlyLabelsTheirFilesHave) {
     for (const Recording& r : {kPlugInGait, kIsbWalk, kHdm05}) {
         SCOPED_TRACE(r.mapping);
-        const MappedMarkers mapped = Mapped(ReadRecording(r.file), r.mapping);
+        const std::unique_ptr<const Capture> capture = ReadRecording(r.file);
+        const RoleMapping mapped = Mapped(*capture, r.mapping);
         EXPECT_TRUE(mapped.missingLabels.empty()) << mapped.missingLabels.front();
-        EXPECT_GT(mapped.data.MarkerCount(), 30u);
+        EXPECT_GT(mapped.markers.MarkerCount(), 30u);
     }
 }
 
 TEST_F(RealRecordingsRefined, EveryRecordingSolvesEveryFrameThroughItsMapping) {
     for (const Recording& r : {kPlugInGait, kIsbWalk, kHdm05}) {
         SCOPED_TRACE(r.file);
-        const MarkerData raw = ReadRecording(r.file);
-        const std::unique_ptr<Solution> s = Solve(raw, r.mapping);
+        const std::unique_ptr<const Capture> capture = ReadRecording(r.file);
+        const MarkerData& raw = capture->points;
+        const std::unique_ptr<Solution> s = Solve(*capture, r.mapping);
         ASSERT_TRUE(s->outcome.status.Succeeded()) << s->outcome.status.Message();
         EXPECT_EQ(s->motion.frameCount, raw.FrameCount());
         EXPECT_EQ(s->outcome.report.solvedFrames, raw.FrameCount());
@@ -120,8 +119,9 @@ double Rms(Solution& s, const MarkerData& raw, std::size_t joint, const char* la
 }
 
 TEST_F(RealRecordingsRefined, PlugInGaitFromItsPhysicalMarkersMeetsItsModelsCentres) {
-    const MarkerData raw = ReadRecording(kPlugInGait.file);
-    const std::unique_ptr<Solution> s = Solve(raw, kPlugInGait.mapping);
+    const std::unique_ptr<const Capture> capture = ReadRecording(kPlugInGait.file);
+    const MarkerData& raw = capture->points;
+    const std::unique_ptr<Solution> s = Solve(*capture, kPlugInGait.mapping);
     ASSERT_TRUE(s->outcome.status.Succeeded()) << s->outcome.status.Message();
     // Plug-in Gait's hip and shoulder centres are regressions of its own; knees, ankles, elbows
     // and wrists follow the markers and widths the file gives.
@@ -143,8 +143,8 @@ TEST_F(RealRecordingsRefined, PlugInGaitFromItsPhysicalMarkersMeetsItsModelsCent
 }
 
 TEST_F(RealRecordingsRefined, IsbStyleWalkKeepsItsSegmentLengths) {
-    const MarkerData raw = ReadRecording(kIsbWalk.file);
-    const std::unique_ptr<Solution> s = Solve(raw, kIsbWalk.mapping);
+    const std::unique_ptr<const Capture> capture = ReadRecording(kIsbWalk.file);
+    const std::unique_ptr<Solution> s = Solve(*capture, kIsbWalk.mapping);
     ASSERT_TRUE(s->outcome.status.Succeeded()) << s->outcome.status.Message();
     ASSERT_GE(s->outcome.report.segments.size(), 14u);
     for (const SegmentConstancy& segment : s->outcome.report.segments) {

@@ -49,12 +49,20 @@ TEST(SkinMarkers, UnrecordedAndNonFiniteSamplesAreMissingFrames) {
 }
 
 TEST(SkinMarkers, JointWidthsComeFromTheFilesParametersInCentimetres) {
-    CaptureInfo info;
-    info.subjectParameters = {
-        {"LKneeWidth", 105.0},     {"RKneeWidth", 103.0},  {"LeftElbowWidth", 80.0},
-        {"RightAnkleWidth", 55.0}, {"LWristWidth", -40.0}, {"RShoulderOffset", 50.0},
-        {"MarkerDiameter", 16.0},  {"Bodymass", 47.5},     {"LLegLength", 800.0}};
-    const SubjectMeasures s = ReadSubjectMeasures(info);
+    std::vector<SubjectParameter> parameters;
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, double>>{{"LKneeWidth", 105.0},
+                                                     {"RKneeWidth", 103.0},
+                                                     {"LeftElbowWidth", 80.0},
+                                                     {"RightAnkleWidth", 55.0},
+                                                     {"LWristWidth", -40.0},
+                                                     {"RShoulderOffset", 50.0},
+                                                     {"MarkerDiameter", 16.0},
+                                                     {"Bodymass", 47.5},
+                                                     {"LLegLength", 800.0}}) {
+        parameters.push_back({name, value, "", "PROCESSING"});
+    }
+    const SubjectMeasures s = ReadSubjectMeasures(parameters);
     EXPECT_EQ(s.kneeWidth[kLeft], 10.5);
     EXPECT_EQ(s.kneeWidth[kRight], 10.3);
     EXPECT_EQ(s.elbowWidth[kLeft], 8.0);

@@ -70,11 +70,11 @@ protected:
 TEST_F(SceneRendererTest, TheFloorGridAndTheAxesShowOnlyWhenAsked) {
     const CCamera camera = FromAbove();
     SceneFrame scene;
-    scene.showFrameRate = false;
+    scene.display.m_bShowFrameRate = false;
     const QImage without = Render(scene, camera);
     EXPECT_TRUE(DrawnArea(without).isEmpty());
 
-    scene.showFloor = true;
+    scene.display.m_bShowFloor = true;
     const QImage with = Render(scene, camera);
     const QSize size = with.size();
     const auto at = [&](const Vector3& p) {
@@ -114,7 +114,7 @@ TEST_F(SceneRendererTest, TheFloorGridAndTheAxesShowOnlyWhenAsked) {
         standing, PixelOf(front, m_renderer.Projection(), size, {0.0f, 0.3f, 0.0f}), kAxisYColor));
 
     // Switched off again, the picture is the one without.
-    scene.showFloor = false;
+    scene.display.m_bShowFloor = false;
     EXPECT_EQ(Render(scene, camera), without);
 }
 

@@ -28,7 +28,7 @@ protected:
         BuildFigure(testing::RoundSubjectMetrics(), m_figure);
         m_figure.root->translation = 100.0f * kPelvis;
         m_scene.figure = &m_figure;
-        m_scene.showMarkers = false;
+        m_scene.display.m_bShowMarkers = false;
     }
 
     CFigure m_figure;

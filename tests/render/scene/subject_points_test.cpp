@@ -37,6 +37,7 @@ protected:
                 m_data.Set(f, k, {10.0 * k, 100.0 + f, -20.0}, !(f == 1 && k == 1));
             }
         }
+        m_all = MarkerView(m_data);
         // A table whose frame 0 has the root marker and the head marker; the others not carried.
         FillTable(m_table,
                   {MarkerFrame{{MarkerId::root, {30, 95, -40}}, {MarkerId::head, {31, 170, -41}}}});
@@ -47,14 +48,14 @@ protected:
         scene.figure = &m_figure;
         scene.markers = &m_table;
         scene.frame = frame;
-        scene.roles = {&m_data, m_all};
+        scene.roles = {&m_all};
         return scene;
     }
 
     CFigure m_figure;
     MarkerData m_data;
     CMatrix m_table;
-    std::vector<std::size_t> m_all = {0, 1, 2};
+    MarkerView m_all;  // every marker of m_data, made with it
 };
 
 TEST_F(SubjectPointsTest, JointsAreWhereTheRendererDrawsThem) {
@@ -77,14 +78,13 @@ TEST_F(SubjectPointsTest, JointsAreWhereTheRendererDrawsThem) {
 
 TEST_F(SubjectPointsTest, OnlyRecordedMarkersOfTheFrameCount) {
     std::vector<Vector3> points;
-    AppendMarkerSetPoints({&m_data, m_all}, 1, points);
+    AppendMarkerSetPoints({&m_all}, 1, points);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_TRUE(Holds(points, {0.0f, 1.01f, -0.2f}));
     EXPECT_TRUE(Holds(points, {0.2f, 1.01f, -0.2f}));
-    // A frame outside the data, or an index outside the markers, gives nothing.
-    const std::vector<std::size_t> beyond = {7};
-    AppendMarkerSetPoints({&m_data, beyond}, 0, points);
-    AppendMarkerSetPoints({&m_data, m_all}, 2, points);
+    // A frame outside the data, or no view, gives nothing.
+    AppendMarkerSetPoints({}, 0, points);
+    AppendMarkerSetPoints({&m_all}, 2, points);
     EXPECT_EQ(points.size(), 2u);
 
     // The table keeps roles no column carried at the origin: they are not positions.
@@ -111,9 +111,9 @@ TEST_F(SubjectPointsTest, TheFrameGivesWhatItShows) {
     };
     for (const auto& c : cases) {
         SceneFrame scene = Scene(0);
-        scene.showMarkers = c.markers;
-        scene.showSkeleton = c.skeleton;
-        scene.showSkin = c.skin;
+        scene.display.m_bShowMarkers = c.markers;
+        scene.display.m_bShowSkeleton = c.skeleton;
+        scene.display.m_bShowSkin = c.skin;
         if (!c.roleSet) {
             scene.roles = {};
         }
@@ -122,8 +122,8 @@ TEST_F(SubjectPointsTest, TheFrameGivesWhatItShows) {
     }
     // The other markers count too.
     SceneFrame scene = Scene(1);
-    scene.showSkeleton = false;
-    scene.others = {&m_data, m_all};
+    scene.display.m_bShowSkeleton = false;
+    scene.others = {&m_all};
     EXPECT_EQ(SubjectPoints(scene).size(), 4u);
 }
 

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reconstruction.h"
+#include "core/take_loading.h"
+#include "render/scene/scene_composition.h"
 #include "render/scene/scene_video.h"
 #include "render/video/video_writer.h"
 #include "resources/shipped_takes.h"
@@ -31,8 +32,9 @@ protected:
     static void SetUpTestSuite() {
         RegisterShippedTakes();
         s_take = new Take;
-        ASSERT_TRUE(LoadMarkerTable(s_take->table, 130));
-        s_take->body = ReconstructLoadedTable(s_take->table, s_take->figure, s_take->motion);
+        Result<LoadedTake> loaded = LoadTake(TakeSource::BuiltIn(130));
+        ASSERT_TRUE(loaded) << loaded.Message();
+        s_take->take = std::move(loaded).Value();
         s_take->camera.ApplyPreset(2);
         s_take->camera.Zoom(3.5f - s_take->camera.Distance());
         s_take->camera.Pan({0.0f, 0.9f, 0.0f});
@@ -44,10 +46,7 @@ protected:
 
     SceneVideoSource Source() const {
         SceneVideoSource source;
-        source.figure = &s_take->figure;
-        source.motion = &s_take->motion;
-        source.markers = &s_take->table;
-        source.body = s_take->body;
+        source.take = &s_take->take;
         source.camera = &s_take->camera;
         return source;
     }
@@ -57,6 +56,8 @@ protected:
         request.first = first;
         request.end = end;
         request.files.effect = KINOVO_SHADER_PATH;
+        // As the view shows a take at first; the frame-rate figure is never filmed.
+        request.display = DisplaySettings{};
         return request;
     }
     QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
@@ -68,21 +69,17 @@ protected:
         files.effect = KINOVO_SHADER_PATH;
         EXPECT_EQ(renderer.Setup(1.0f, files, size), S_OK);
         renderer.RefreshViewInverse(s_take->camera);
-        ApplyMotionFrame(s_take->figure, s_take->motion, f);
-        SceneFrame scene;
-        scene.figure = &s_take->figure;
-        scene.markers = &s_take->table;
-        scene.frame = f;
-        scene.showFrameRate = false;
-        renderer.RenderScene(scene, s_take->camera, false, 0);
+        const LoadedTake& take = s_take->take;
+        ApplyMotionFrame(*take.solution.figure, *take.solution.motion, f);
+        DisplaySettings display;
+        display.m_bShowFrameRate = false;
+        renderer.RenderScene(ComposeScene(take, take.solution.figure.get(), f, f, display),
+                             s_take->camera, false, 0);
         return renderer.PresentedImage();
     }
 
     struct Take {
-        CMatrix table;
-        CFigure figure;
-        CMotionData motion;
-        BodyMetrics body;
+        LoadedTake take;
         CCamera camera{1.0f};
     };
     static inline Take* s_take = nullptr;
@@ -124,7 +121,7 @@ TEST_F(SceneVideoTest, EveryFrameOfTheRangeAtTheTakesRateMatchesTheRenderersPict
 
 TEST_F(SceneVideoTest, AChosenRateAndSizeGiveTheirFramesAndPictures) {
     SceneVideoRequest request = Request("small.mp4", 1000, 1100);
-    request.size = QSize(320, 180);
+    request.display.size = QSize(320, 180);
     request.frameRate = 25.0;
     ASSERT_TRUE(ExportSceneVideo(Source(), request));
     const auto video = DecodeVideo(request.path, [](std::uint32_t i) { return i == 10; });
@@ -183,7 +180,7 @@ TEST_F(SceneVideoTest, ACancelledOrFailedExportLeavesTheTargetAsItWas) {
          "Cannot write the video"},
     };
     for (const Case& c : failures) {
-        request.size = c.size;
+        request.display.size = c.size;
         request.first = c.first;
         request.end = c.end;
         request.path = c.path;

@@ -1,7 +1,8 @@
-// A mapping applied to a file's marker data: how labels find the file's markers (subject prefixes,
-// duplicates), the entries' points from known samples, validity carried from every label an entry
-// uses, what the file cannot give, and the identity on Kinovo's own takes.
-#include "core/mapping/mapped_markers.h"
+// A mapping applied to a capture's points: how labels find the file's markers (subject prefixes,
+// duplicates, model outputs that are no markers), the entries' points from known samples read
+// through the view, validity carried from every label an entry uses, what the file cannot give, the
+// markers drawn beside the roles, and the identity on Kinovo's own takes.
+#include "core/mapping/role_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,6 @@ TEST(MarkerMappingApplied, GivesEachTargetFromItsLabelsAndValidityFromAllOfThem)
     }
     file.SetValid(1, 3, false);                          // LKNE lost at frame 1
     SetMarker(file, 2, "S:HEAD", {std::nan(""), 0, 0});  // recorded, but not a number
-    file.info.format = "C3D";
 
     const MarkerMapping mapping = Parse(
         "root = mid(LASI, RASI)\n"
@@ -101,16 +101,15 @@ TEST(MarkerMappingApplied, GivesEachTargetFromItsLabelsAndValidityFromAllOfThem)
         "hip_right = RFEP  # not in the file\n"
         "head = HEAD\n"
         "neck = \"*0\"\n");
-    const Result<MappedMarkers> result = ApplyMarkerMapping(mapping, file);
-    ASSERT_TRUE(result) << result.Message();
-    const MappedMarkers& mapped = result.Value();
-    const MarkerData& data = mapped.data;
+    const RoleMapping mapped = ApplyMarkerMapping(mapping, file);
+    const MarkerView& data = mapped.markers;
+    EXPECT_EQ(mapped.name, "lab");
 
     EXPECT_EQ(data.Names(), (std::vector<std::string>{"root", "knee_left", "knee_left_in",
                                                       "hip_left", "head", "neck"}));
     EXPECT_EQ(data.FrameCount(), 3u);
     EXPECT_EQ(data.FrameRate(), 120.0);
-    EXPECT_EQ(data.info.format, "C3D");
+    EXPECT_EQ(data.Points(), &file);
     EXPECT_EQ(mapped.missingLabels, std::vector<std::string>{"RFEP"});
     ASSERT_EQ(mapped.missingRoles.size(), 26u);  // the 32 less the six given
     EXPECT_NE(
@@ -144,11 +143,46 @@ TEST(MarkerMappingApplied, APointBeyondSinglePrecisionIsMissingNotInfinite) {
     MarkerData file = CaptureMarkers({"LASI", "RASI"}, 1);
     SetMarker(file, 0, "LASI", {3e36, 0, 0});
     SetMarker(file, 0, "RASI", {0, 0, 0});
-    const Result<MappedMarkers> mapped =
-        ApplyMarkerMapping(Parse("root = 1e6*LASI - 999999*RASI"), file);
-    ASSERT_TRUE(mapped);
-    EXPECT_FALSE(mapped.Value().data.IsValid(0, 0));
-    EXPECT_EQ(mapped.Value().data.Point(0, 0).x, 0.0);
+    const RoleMapping mapped = ApplyMarkerMapping(Parse("root = 1e6*LASI - 999999*RASI"), file);
+    EXPECT_FALSE(mapped.markers.IsValid(0, 0));
+    EXPECT_EQ(mapped.markers.Point(0, 0).x, 0.0);
+}
+
+// A combination reads as if computed once and stored in the file's unit: rounded to single
+// precision there, not left in double precision (a compiler that dropped the rounding would
+// change every solved pose of a mapped file).
+TEST(MarkerMappingApplied, ACombinationIsRoundedAsAStoredSampleWouldBe) {
+    MarkerData file = CaptureMarkers({"A", "B"}, 1);  // kept in millimetres
+    SetMarker(file, 0, "A", {156.38466796874999, 91.5, -3.25});
+    SetMarker(file, 0, "B", {171.10848388671874, 92.5, -3.5});
+    const RoleMapping mapped = ApplyMarkerMapping(Parse("root = mid(A, B)"), file);
+    const double sum = 0.5 * file.Point(0, 0).x + 0.5 * file.Point(0, 1).x;
+    const double stored = static_cast<float>(sum * 10.0) / 10.0;
+    ASSERT_NE(stored, sum);  // the case is one where rounding shows
+    EXPECT_EQ(mapped.markers.Point(0, 0).x, stored);
+}
+
+// Model outputs (angles written as points) are no markers: a mapping never reads them, and they
+// are not drawn beside the roles. A role taken whole from a point is not drawn twice.
+TEST(MarkerMappingApplied, ModelOutputsAreNoMarkersAndRolesAreNotDrawnTwice) {
+    MarkerData file = CaptureMarkers({"LKneeAngles", "LASI", "RASI", "LKneeAngles2"}, 2);
+    file.SetKind(0, PointKind::modelOutput);
+    file.SetKind(3, PointKind::modelOutput);
+    for (std::size_t f = 0; f < 2; ++f) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            file.Set(f, k, Known(k, f));
+        }
+    }
+    const RoleMapping mapped =
+        ApplyMarkerMapping(Parse("root = LASI\nhip_left = LKneeAngles\n"), file);
+    EXPECT_EQ(mapped.markers.Names(), std::vector<std::string>{"root"});
+    EXPECT_EQ(mapped.missingLabels, std::vector<std::string>{"LKneeAngles"});
+    EXPECT_EQ(mapped.markers.SourcePoint(0), std::optional<std::size_t>(1));
+    const MarkerView roles = RoleMarkers(mapped);
+    EXPECT_EQ(roles.Names(), std::vector<std::string>{"root"});
+    const MarkerView others = MarkersBesideTheRoles(file, mapped);
+    EXPECT_EQ(others.Names(), std::vector<std::string>{"RASI"});
+    EXPECT_EQ(PositionLabels(file), (std::vector<std::string>{"LASI", "RASI"}));
 }
 
 TEST(MarkerMappingApplied, KinovoMappingLeavesATakesTableUnchangedToTheBit) {
@@ -166,16 +200,22 @@ TEST(MarkerMappingApplied, KinovoMappingLeavesATakesTableUnchangedToTheBit) {
 
     const Result<MarkerMapping> kinovo = FindBuiltInMarkerMapping("kinovo");
     ASSERT_TRUE(kinovo);
-    const Result<MappedMarkers> mapped = ApplyMarkerMapping(kinovo.Value(), reading.data);
-    ASSERT_TRUE(mapped);
-    EXPECT_TRUE(mapped.Value().missingRoles.empty());
+    const RoleMapping mapped = ApplyMarkerMapping(kinovo.Value(), reading.data);
+    EXPECT_TRUE(mapped.missingRoles.empty());
     // The take gives the roles only; the other markers of Kinovo's names are not there.
-    EXPECT_EQ(mapped.Value().missingLabels.size(), 58u - kMarkerCount);
+    EXPECT_EQ(mapped.missingLabels.size(), 58u - kMarkerCount);
+    // A take text's own names need no mapping: every role is its point.
+    const RoleMapping own = OwnNamesMapping(reading.data);
+    EXPECT_TRUE(own.missingRoles.empty());
+    EXPECT_EQ(own.name, "kinovo");
 
     CMatrix direct;
     CMatrix throughMapping;
+    CMatrix throughOwn;
     ASSERT_TRUE(BuildMarkerTable(direct, reading.data));
-    ASSERT_TRUE(BuildMarkerTable(throughMapping, mapped.Value().data));
+    ASSERT_TRUE(BuildMarkerTable(throughMapping, mapped.markers));
+    ASSERT_TRUE(BuildMarkerTable(throughOwn, own.markers));
+    EXPECT_TRUE(gsl_matrix_equal(throughOwn.data, direct.data));
     ASSERT_EQ(throughMapping.FrameCount(), direct.FrameCount());
     for (std::size_t f = 0; f < direct.FrameCount(); ++f) {
         for (std::size_t c = 0; c < static_cast<std::size_t>(kMarkerColumns); ++c) {

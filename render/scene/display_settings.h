@@ -1,0 +1,32 @@
+// What a picture of a take shows: the switches of the viewer's View menu, kinovo-render's options
+// and the video export's choices in one value. The view, kinovo-render and the video export each
+// hold one and compose every frame from it (scene_composition.h), so a video shows what the screen
+// shows and a picture from the command line what the viewer would.
+#pragma once
+
+#include <QSize>
+
+#include "render/graphics/graphics_device.h"
+
+namespace kinovo {
+
+struct DisplaySettings {
+    bool m_bShowMarkers = true;  // the markers: the roles, and the others where they show
+    bool m_bShowSkeleton = true;
+    bool m_bShowSkin = false;
+    // A take text's markers beyond the roles it is solved from (a capture file's other markers
+    // are always shown with the markers).
+    bool m_bShowAllMarkers = false;
+    bool m_bShowMarkerLabels = false;  // each marker's name beside it
+    // A grid of one-metre squares on the floor around the room's origin, and short x (red), y
+    // (green) and z (blue) axes at the origin (render/scene/floor_grid.h).
+    bool m_bShowFloor = false;
+    bool m_bShowFrameRate = true;  // the frame-rate figure in the picture's corner
+    // The picture is drawn at the window's own size in device pixels instead of at `size`
+    // stretched over the window.
+    bool m_bSharp = false;
+    // The picture's size where it is not the window's.
+    QSize size = QSize(CGraphicsDevice::kBackBufferWidth, CGraphicsDevice::kBackBufferHeight);
+};
+
+}  // namespace kinovo

@@ -1,0 +1,24 @@
+#include "render/scene/scene_composition.h"
+
+namespace kinovo {
+
+SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
+                        std::uint32_t posedFrame, const DisplaySettings& display) {
+    SceneFrame scene;
+    scene.figure = figure;
+    scene.frame = frame;
+    scene.display = display;
+    if (take.capture) {
+        scene.roles = {&take.roles};
+        // A take text shows its roles, as it always has; a capture file every marker it holds.
+        if (display.m_bShowAllMarkers || !take.capture->kinovoNames) {
+            scene.others = {&take.others};
+        }
+    }
+    const CMotionData& motion = *take.solution.motion;
+    scene.poseHeld = take.HasMotion() && posedFrame < motion.frameCount &&
+                     !take.solution.solved.IsFrameSolved(posedFrame);
+    return scene;
+}
+
+}  // namespace kinovo

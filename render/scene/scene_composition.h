@@ -1,0 +1,21 @@
+// One frame of a loaded take as the display settings show it: the posed skeleton, the roles, the
+// markers beside them where they show (always for a capture file, for a take text only when asked
+// for), whether the pose is held from an earlier frame, and the switches. The viewer's window,
+// kinovo-render and the video export all compose their frames here, so they cannot drift apart.
+#pragma once
+
+#include <cstdint>
+
+#include "core/skeleton.h"
+#include "core/take_loading.h"
+#include "render/scene/display_settings.h"
+#include "render/scene/scene_renderer.h"
+
+namespace kinovo {
+
+// frame is the row whose markers are drawn; posedFrame the frame the figure is posed at (the two
+// differ by a step during playback).
+SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
+                        std::uint32_t posedFrame, const DisplaySettings& display);
+
+}  // namespace kinovo
