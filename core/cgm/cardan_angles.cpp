@@ -24,4 +24,9 @@ CardanAngles DecomposeYZX(const Mat3& r) {
     return {std::atan2(-r(2, 0), r(0, 0)), std::atan2(-r(1, 2), r(1, 1)), ClampedAsin(r(1, 0))};
 }
 
+CardanAngles DecomposeXYZ(const Mat3& r) {
+    // Rx Ry Rz = [[cy cz, -cy sz, sy], [.., .., -sx cy], [.., .., cx cy]]
+    return {ClampedAsin(r(0, 2)), std::atan2(-r(1, 2), r(2, 2)), std::atan2(-r(0, 1), r(0, 0))};
+}
+
 }  // namespace kinovo::cgm

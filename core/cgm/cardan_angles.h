@@ -19,5 +19,7 @@ struct CardanAngles {
 CardanAngles DecomposeYXZ(const Mat3& relative);
 // R = Ry(aboutY) Rz(aboutZ) Rx(aboutX).
 CardanAngles DecomposeYZX(const Mat3& relative);
+// R = Rx(aboutX) Ry(aboutY) Rz(aboutZ).
+CardanAngles DecomposeXYZ(const Mat3& relative);
 
 }  // namespace kinovo::cgm

@@ -99,7 +99,8 @@ void SolveLeg(Side side, const MarkerFrame& m, const LegSettings& leg, const Vec
     if (!foot) {
         return;
     }
-    foot->axes = foot->axes * FootOffsetRotation(leg.plantarFlexionOffset, leg.rotationOffset);
+    foot->axes =
+        foot->axes * FootOffsetRotation(-leg.plantarFlexionOffset, -n.lateral * leg.rotationOffset);
     out.Set(n.foot, *foot);
     out.Set(n.footOrigin, foot->origin);
 }

@@ -17,177 +17,206 @@ constexpr Reference Of(Segment s) {
 constexpr Reference kLowerProgression{K::lowerProgression, Segment::pelvis};
 constexpr Reference kUpperProgression{K::upperProgression, Segment::pelvis};
 
-// Per side, the sign that makes a turn about X or Z read positive toward the subject's midline on
-// the right and away from it on the left comes out opposite; flexion's sign is the same on both.
+// The signs make flexion, adduction and internal rotation read positive on both sides: with every
+// segment's Y pointing to the subject's left, a turn about X or Z means the opposite on the right
+// of what it means on the left, while flexion about Y means the same.
+using T = AngleDefinition::Turn;
+constexpr std::array<int, 3> kInOrder = {0, 1, 2};
 constexpr std::array<AngleDefinition, kAngleCount> kDefinitions = {{
     {Angle::LPelvisAngles,
      kLowerProgression,
      Segment::pelvis,
      Sequence::yxz,
      false,
-     {1, 1, -1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, 1, -1}},
     {Angle::RPelvisAngles,
      kLowerProgression,
      Segment::pelvis,
      Sequence::yxz,
      false,
-     {1, -1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, -1, 1}},
     {Angle::LHipAngles,
      Of(Segment::pelvis),
      Segment::leftFemur,
      Sequence::yxz,
      false,
-     {-1, -1, -1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {-1, -1, -1}},
     {Angle::RHipAngles,
      Of(Segment::pelvis),
      Segment::rightFemur,
      Sequence::yxz,
      false,
-     {-1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {-1, 1, 1}},
     {Angle::LKneeAngles,
      Of(Segment::leftFemur),
      Segment::leftTibia,
      Sequence::yxz,
      false,
-     {1, -1, -1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, -1, -1}},
     {Angle::RKneeAngles,
      Of(Segment::rightFemur),
      Segment::rightTibia,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, 1, 1}},
     {Angle::LAnkleAngles,
      Of(Segment::leftTorsionedTibia),
      Segment::leftFoot,
      Sequence::yzx,
-     true,
-     {-1, -1, -1},
-     {0, 0, 0}},
+     false,
+     T::foot,
+     kInOrder,
+     {-1, 1, -1}},
     {Angle::RAnkleAngles,
      Of(Segment::rightTorsionedTibia),
      Segment::rightFoot,
      Sequence::yzx,
-     true,
-     {-1, 1, 1},
-     {0, 0, 0}},
+     false,
+     T::foot,
+     kInOrder,
+     {-1, -1, 1}},
+    // The foot as built, its X up: the turn about Z runs along the foot, the one about X is the
+    // foot's rotation, reported last.
     {Angle::LFootProgressAngles,
      kLowerProgression,
      Segment::leftFoot,
      Sequence::yxz,
-     true,
-     {-1, -1, -1},
-     {0, 0, 0}},
+     false,
+     T::none,
+     {0, 2, 1},
+     {1, 1, -1}},
     {Angle::RFootProgressAngles,
      kLowerProgression,
      Segment::rightFoot,
      Sequence::yxz,
-     true,
-     {-1, 1, 1},
-     {0, 0, 0}},
+     false,
+     T::none,
+     {0, 2, 1},
+     {1, -1, 1}},
     {Angle::LThoraxAngles,
      kUpperProgression,
      Segment::thorax,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, 1, -1}},
     {Angle::RThoraxAngles,
      kUpperProgression,
      Segment::thorax,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, -1, 1}},
     {Angle::LSpineAngles,
      Of(Segment::pelvis),
      Segment::thorax,
      Sequence::yxz,
-     false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     true,
+     T::none,
+     kInOrder,
+     {-1, 1, -1}},
     {Angle::RSpineAngles,
      Of(Segment::pelvis),
      Segment::thorax,
      Sequence::yxz,
-     false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     true,
+     T::none,
+     kInOrder,
+     {-1, -1, 1}},
     {Angle::LNeckAngles,
      Of(Segment::thorax),
      Segment::head,
      Sequence::yxz,
-     false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     true,
+     T::none,
+     kInOrder,
+     {-1, 1, -1}},
     {Angle::RNeckAngles,
      Of(Segment::thorax),
      Segment::head,
      Sequence::yxz,
-     false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     true,
+     T::none,
+     kInOrder,
+     {-1, -1, 1}},
     {Angle::LHeadAngles,
      kUpperProgression,
      Segment::head,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {-1, 1, -1}},
     {Angle::RHeadAngles,
      kUpperProgression,
      Segment::head,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {-1, -1, 1}},
     {Angle::LShoulderAngles,
      Of(Segment::thorax),
      Segment::leftHumerus,
-     Sequence::yxz,
+     Sequence::xyz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::humerus,
+     kInOrder,
+     {-1, 1, -1}},
     {Angle::RShoulderAngles,
      Of(Segment::thorax),
      Segment::rightHumerus,
-     Sequence::yxz,
+     Sequence::xyz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::humerus,
+     kInOrder,
+     {-1, -1, 1}},
     {Angle::LElbowAngles,
      Of(Segment::leftHumerus),
      Segment::leftRadius,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, 1, 1}},
     {Angle::RElbowAngles,
      Of(Segment::rightHumerus),
      Segment::rightRadius,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, 1, 1}},
     {Angle::LWristAngles,
      Of(Segment::leftRadius),
      Segment::leftHand,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, -1, -1}},
     {Angle::RWristAngles,
      Of(Segment::rightRadius),
      Segment::rightHand,
      Sequence::yxz,
      false,
-     {1, 1, 1},
-     {0, 0, 0}},
+     T::none,
+     kInOrder,
+     {1, 1, 1}},
 }};
 
 // The foot's axes turned so that X runs forward along the foot and Z up: a quarter turn about Y.
@@ -223,9 +252,26 @@ const std::array<AngleDefinition, kAngleCount>& AngleDefinitions() {
 
 std::array<double, 3> RelativeAngles(const Mat3& proximal, const Mat3& distal, Sequence sequence) {
     const Mat3 relative = proximal.transpose() * distal;
-    const CardanAngles a =
-        sequence == Sequence::yxz ? DecomposeYXZ(relative) : DecomposeYZX(relative);
+    CardanAngles a;
+    switch (sequence) {
+        case Sequence::yxz:
+            a = DecomposeYXZ(relative);
+            break;
+        case Sequence::yzx:
+            a = DecomposeYZX(relative);
+            break;
+        case Sequence::xyz:
+            a = DecomposeXYZ(relative);
+            break;
+    }
     return {a.aboutY, a.aboutX, a.aboutZ};
+}
+
+Mat3 ShoulderHumerus(const Mat3& humerus) {
+    Mat3 turned = humerus;
+    turned.col(0) = -humerus.col(0);
+    turned.col(1) = -humerus.col(1);
+    return turned;
 }
 
 void ComputeAngles(const ProgressionFrames& progression, FrameOutputs& out) {
@@ -234,12 +280,15 @@ void ComputeAngles(const ProgressionFrames& progression, FrameOutputs& out) {
         if (!proximal || !out.Has(d.distal)) {
             continue;
         }
-        const Mat3& distal = out.Of(d.distal).axes;
-        const std::array<double, 3> raw =
-            RelativeAngles(*proximal, d.footTurned ? TurnedFoot(distal) : distal, d.sequence);
+        const Mat3& built = out.Of(d.distal).axes;
+        const Mat3 distal = d.turn == T::foot      ? TurnedFoot(built)
+                            : d.turn == T::humerus ? ShoulderHumerus(built)
+                                                   : built;
+        const std::array<double, 3> raw = d.inverse ? RelativeAngles(distal, *proximal, d.sequence)
+                                                    : RelativeAngles(*proximal, distal, d.sequence);
         Vec3 degrees;
         for (int k = 0; k < 3; ++k) {
-            degrees[k] = d.sign[k] * raw[k] * kDegreesPerRadian + d.offsetDeg[k];
+            degrees[k] = d.sign[k] * raw[d.component[k]] * kDegreesPerRadian;
         }
         out.Set(d.angle, degrees);
     }

@@ -66,7 +66,7 @@ void SolveArm(Side side, const MarkerFrame& m, const ArmSettings& arm, const Seg
     }
     out.Set(n.humerus, SegmentFrame{*elbow, *humerusAxes});
     out.Set(n.elbow, *elbow);
-    const auto radiusAxes = AxesFromZY(*elbow - wrist, n.lateral * (m.At(n.wra) - m.At(n.wrb)));
+    const auto radiusAxes = AxesFromZY(*elbow - wrist, humerusAxes->col(1));
     if (!radiusAxes) {
         return;
     }
@@ -82,7 +82,7 @@ void SolveArm(Side side, const MarkerFrame& m, const ArmSettings& arm, const Seg
     if (!middle) {
         return;
     }
-    const auto handAxes = AxesFromZY(wrist - *middle, radiusAxes->col(1));
+    const auto handAxes = AxesFromZY(wrist - *middle, n.lateral * (m.At(n.wrb) - m.At(n.wra)));
     if (!handAxes) {
         return;
     }
