@@ -16,7 +16,7 @@ struct SideField {
     Parameter SideParameters::*field;
 };
 
-constexpr std::array<SideField, 13> kSideFields = {{
+constexpr std::array<SideField, 14> kSideFields = {{
     {{"LegLength", true}, &SideParameters::legLength},
     {{"AsisTrocanterDistance", true}, &SideParameters::asisTrochanterDistance},
     {{"KneeWidth", true}, &SideParameters::kneeWidth},
@@ -26,6 +26,7 @@ constexpr std::array<SideField, 13> kSideFields = {{
     {{"ShankRotation", true, kDegrees}, &SideParameters::shankRotation},
     {{"StaticPlantFlex", true}, &SideParameters::staticPlantarFlexion},
     {{"StaticRotOff", true}, &SideParameters::staticRotationOffset},
+    {{"SoleDelta", true}, &SideParameters::soleDelta},
     {{"ShoulderOffset", true}, &SideParameters::shoulderOffset},
     {{"ElbowWidth", true}, &SideParameters::elbowWidth},
     {{"WristWidth", true}, &SideParameters::wristWidth},

@@ -46,6 +46,7 @@ struct SideParameters {
     Parameter shankRotation;           // radians: turns the tibia wand's plane about the tibia
     Parameter staticPlantarFlexion;    // radians, from the static trial
     Parameter staticRotationOffset;    // radians, from the static trial
+    Parameter soleDelta;               // mm, the heel's sole thicker than the toe's (foot flat)
     Parameter shoulderOffset;          // mm, acromion marker to shoulder joint centre
     Parameter elbowWidth;              // mm
     Parameter wristWidth;              // mm, dorsal to palmar at the wrist bar
