@@ -76,7 +76,9 @@ std::optional<Marker> MarkerFromLabel(std::string_view label);
 
 // One frame of markers: a position and a seen flag for each.
 struct MarkerFrame {
-    std::array<Vec3, kMarkerCount> position{};
+    MarkerFrame() { position.fill(Vec3::Zero()); }
+
+    std::array<Vec3, kMarkerCount> position;  // an unseen marker's is zero
     std::bitset<kMarkerCount> seen;
 
     bool Has(Marker m) const { return seen[static_cast<std::size_t>(m)]; }

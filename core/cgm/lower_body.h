@@ -26,8 +26,8 @@ std::optional<SegmentFrame> UncorrectedFoot(const Vec3& toe, const Vec3& ankleCe
 
 // The turn from the markers' foot to the foot the model reports, for the static offsets: about
 // the foot's Y by minus the plantar flexion offset (the toe-to-ankle line stands steeper than the
-// toe-to-heel line by that angle), then about its X by the rotation offset, signed so that it
-// turns the toe inward on both sides (the callers pass minus the offset times the side's sign).
+// toe-to-heel line by that angle), then about its X by the rotation offset, whose sign the model
+// keeps opposite on the two sides (the callers pass minus the offset times the side's sign).
 Mat3 FootOffsetRotation(double plantarFlexion, double rotation);
 
 // Solves the pelvis, the hips, and each leg as far as its markers and parameters go.

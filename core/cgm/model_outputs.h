@@ -100,9 +100,15 @@ std::optional<Point> PointFromName(std::string_view name);
 std::optional<Angle> AngleFromName(std::string_view name);
 
 struct FrameOutputs {
-    std::array<SegmentFrame, kSegmentCount> segments{};
-    std::array<Vec3, kPointCount> points{};
-    std::array<Vec3, kAngleCount> angles{};  // degrees, in the model's component order
+    FrameOutputs() {
+        points.fill(Vec3::Zero());
+        angles.fill(Vec3::Zero());
+    }
+
+    // What was not solved is left at the origin, with identity axes.
+    std::array<SegmentFrame, kSegmentCount> segments;
+    std::array<Vec3, kPointCount> points;
+    std::array<Vec3, kAngleCount> angles;  // degrees, in the model's component order
     std::bitset<kSegmentCount> segmentSolved;
     std::bitset<kPointCount> pointSolved;
     std::bitset<kAngleCount> angleSolved;
