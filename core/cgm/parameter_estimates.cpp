@@ -154,6 +154,9 @@ std::vector<std::string> EstimateMissingParameters(SubjectParameters& p, const M
 std::optional<double> MarkerDiameterFromOutputs(
     const MarkerTrial& trial, const SubjectParameters& parameters,
     const std::vector<std::array<std::optional<Vec3>, 2>>& kneeCentres) {
+    if (!(trial.unitsPerMillimetre > 0.0)) {
+        return std::nullopt;
+    }
     double sum = 0.0;
     std::size_t count = 0;
     for (const Side side : kBothSides) {
@@ -172,7 +175,7 @@ std::optional<double> MarkerDiameterFromOutputs(
             }
         }
     }
-    if (count == 0 || !(trial.unitsPerMillimetre > 0.0)) {
+    if (count == 0) {
         return std::nullopt;
     }
     const double diameter = sum / count;
