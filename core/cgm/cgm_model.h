@@ -5,7 +5,12 @@
 // thread solved which frame.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/cgm/cgm_markers.h"
@@ -16,8 +21,53 @@
 
 namespace kinovo::cgm {
 
+// The frames' outputs, one per frame of the trial. Each frame's outputs are made by the thread
+// that solves it, so that a long trial's memory is first written on every core rather than
+// cleared by one thread before the solving starts.
+class CFrameOutputsArray {
+public:
+    CFrameOutputsArray() = default;
+    explicit CFrameOutputsArray(std::size_t frames)
+        : m_pFrames(frames > 0 ? std::allocator<FrameOutputs>().allocate(frames) : nullptr),
+          m_nFrames(frames) {}
+    CFrameOutputsArray(CFrameOutputsArray&& other) noexcept
+        : m_pFrames(std::exchange(other.m_pFrames, nullptr)),
+          m_nFrames(std::exchange(other.m_nFrames, 0)) {}
+    CFrameOutputsArray& operator=(CFrameOutputsArray&& other) noexcept {
+        std::swap(m_pFrames, other.m_pFrames);
+        std::swap(m_nFrames, other.m_nFrames);
+        return *this;
+    }
+    CFrameOutputsArray(const CFrameOutputsArray&) = delete;
+    CFrameOutputsArray& operator=(const CFrameOutputsArray&) = delete;
+    // FrameOutputs holds fixed-size values only: there is nothing to destroy but the storage.
+    ~CFrameOutputsArray() {
+        if (m_pFrames != nullptr) {
+            std::allocator<FrameOutputs>().deallocate(m_pFrames, m_nFrames);
+        }
+    }
+
+    std::size_t size() const { return m_nFrames; }
+    bool empty() const { return m_nFrames == 0; }
+    const FrameOutputs& operator[](std::size_t f) const { return m_pFrames[f]; }
+    const FrameOutputs& back() const { return m_pFrames[m_nFrames - 1]; }
+    const FrameOutputs* data() const { return m_pFrames; }
+    const FrameOutputs* begin() const { return m_pFrames; }
+    const FrameOutputs* end() const { return m_pFrames + m_nFrames; }
+
+    // Makes frame f's outputs in its storage; every frame must be made once before it is read.
+    void Make(std::size_t f, const FrameOutputs& outputs) {
+        ::new (static_cast<void*>(m_pFrames + f)) FrameOutputs(outputs);
+    }
+
+private:
+    FrameOutputs* m_pFrames = nullptr;
+    std::size_t m_nFrames = 0;
+};
+static_assert(std::is_trivially_destructible_v<FrameOutputs>);
+
 struct TrialOutputs {
-    std::vector<FrameOutputs> frames;
+    CFrameOutputsArray frames;
     ProgressionFrames progression;
 };
 

@@ -86,6 +86,22 @@ TEST(CgmModel, TrialInMetresGivesTheSameCentresAndAngles) {
     }
 }
 
+TEST(CgmModel, AStoppedSolveLeavesTheFramesItNeverReachedUnsolved) {
+    const MarkerTrial trial = Walking(1000);
+    double told = -1.0;
+    const TrialOutputs out =
+        SolveTrial(trial, StandingCgmSubject().parameters, 1, [&told](double share) {
+            told = share;
+            return false;
+        });
+    ASSERT_EQ(out.frames.size(), 1000u);
+    EXPECT_GT(told, 0.0);
+    EXPECT_LT(told, 1.0);
+    EXPECT_TRUE(out.frames[0].Has(Angle::LKneeAngles));
+    EXPECT_TRUE(out.frames.back().segmentSolved.none());
+    EXPECT_EQ(out.frames.back().Of(Point::LFEO), Vec3::Zero());
+}
+
 TEST(CgmModel, AnEmptyTrialSolvesToNothing) {
     const TrialOutputs out = SolveTrial(MarkerTrial{}, SubjectParameters{}, 0);
     EXPECT_TRUE(out.frames.empty());
