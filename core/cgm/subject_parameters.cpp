@@ -150,8 +150,9 @@ std::vector<NamedParameter> ListParameters(const SubjectParameters& parameters) 
     for (const Side side : {Side::left, Side::right}) {
         for (const SideField& f : kSideFields) {
             const Parameter& p = parameters.Of(side).*f.field;
-            list.push_back({(side == Side::left ? "L" : "R") + std::string(f.name.name), &p,
-                            p.value / f.name.toKept});
+            std::string name(side == Side::left ? "L" : "R");
+            name += f.name.name;
+            list.push_back({std::move(name), &p, p.value / f.name.toKept});
         }
     }
     return list;
