@@ -30,7 +30,7 @@ Result<Capture> ReadSource(const TakeSource& source, const CaptureReadOptions& o
         if (!reading.result) {
             // A built-in take misses no marker; that failure stays silent.
             const bool silent = reading.result.status == TakeLoadStatus::missingMarker;
-            return Status::Failure(silent ? std::string() : reading.result.Message());
+            return silent ? Status::Silent() : reading.result.failure;
         }
         return TakeTextCapture(std::move(reading.data));
     }
@@ -54,8 +54,7 @@ Result<MarkerMappingChoice> ChooseMapping(const std::vector<std::string>& labels
     if (!mapping) {
         std::error_code error;
         if (!std::filesystem::exists(asked, error)) {
-            return Status::Failure("\"" + asked +
-                                   "\" is neither a built-in mapping nor a mapping file.");
+            return Status::Failure(MessageId::mappingNeither, asked);
         }
         mapping = LoadMarkerMappingFile(asked);
         if (!mapping) {
@@ -94,7 +93,7 @@ void Summarise(const Solution& solution, TakeSummary& summary) {
         summary.method = solution.method;
     } else {
         summary.methodReason.clear();
-        summary.methodFailure = solution.status.Message();
+        summary.methodFailure = solution.status.GetMessage();
     }
 }
 
@@ -106,7 +105,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     reading.threads = options.threads;
     Result<Capture> read = ReadSource(source, reading, progress.Stage(0.0, kReadingShare));
     if (progress.Cancelled()) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
     if (!read) {
         return read.GetStatus();
@@ -134,7 +133,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     take.roles = RoleMarkers(take.mapping);
     take.others = MarkersBesideTheRoles(take.capture->points, take.mapping);
     if (!progress.Tell(kReadingShare)) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
 
     const IReconstructionMethod* method = options.method;
@@ -148,14 +147,14 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     Progress solving = progress.Stage(kReadingShare, 1.0);
     take.solution = method->Solve(*take.capture, take.mapping, settings, solving);
     if (!progress.Tell(1.0)) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
     Summarise(take.solution, summary);
     return take;
 }
 
 bool IsCancelledLoad(const Status& status) {
-    return !status && status.Message() == kCancelledLoadMessage;
+    return !status && status.GetMessage().id == MessageId::loadCancelled;
 }
 
 std::string RoleNames(const std::vector<MarkerId>& roles) {
@@ -189,8 +188,9 @@ std::string DescribeTake(const TakeSummary& summary) {
     add("Samples filled", std::to_string(summary.filledSamples));
     add("Frames unsolved", std::to_string(summary.unsolvedFrames));
     if (summary.method.empty()) {
-        add("Method", summary.methodFailure.empty() ? "none: markers only"
-                                                    : "none: " + summary.methodFailure);
+        add("Method", summary.methodFailure.IsEmpty()
+                          ? "none: markers only"
+                          : "none: " + FormatMessage(summary.methodFailure));
     } else {
         add("Method",
             summary.method +

@@ -492,8 +492,8 @@ void CMainFrame::OnTitleChanged(const std::string&) {
     UpdateCaption();
 }
 
-void CMainFrame::OnMessage(const std::string& text) {
-    ShowMessage(text);
+void CMainFrame::OnMessage(const Message& message) {
+    ShowMessage(message);
 }
 
 void CMainFrame::OnPlayToggle() {
@@ -638,7 +638,7 @@ bool CMainFrame::SaveMotionAsBvh(const QString& path) {
     const std::string text = ExportBvh(*m_pDocument->Figure(), *m_pDocument->Motion());
     const Status written = WriteFileAtomically(path.toStdString(), text);
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     return true;
