@@ -1,5 +1,6 @@
 #include "core/io/gltf_animation.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/io/gltf_frame.h"
@@ -26,7 +27,7 @@ Result<std::vector<float>> KeyTimes(std::span<const std::uint32_t> frames, doubl
     times.reserve(frames.size());
     for (const std::uint32_t f : frames) {
         const auto t = static_cast<float>(f / frameRate);
-        if (!times.empty() && !(t > times.back())) {
+        if (!std::isfinite(t) || (!times.empty() && !(t > times.back()))) {
             return Status::Failure("The motion is too long for glTF's times: frame " +
                                    std::to_string(f) +
                                    " would fall at the same time as the frame before it.");

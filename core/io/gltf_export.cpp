@@ -37,6 +37,13 @@ Status CheckMotion(const CFigure& figure, const CMotionData& motion,
     if (!(motion.frameRate > 0.0) || !std::isfinite(motion.frameRate)) {
         return Status::Failure("The motion has no frame rate.");
     }
+    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
+        const Vector3& p = motion.rootPositions[f];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            return Status::Failure("The motion's root position at frame " + std::to_string(f) +
+                                   " is no number.");
+        }
+    }
     if (!solved.empty() && solved.size() != motion.frameCount) {
         return Status::Failure("The solved flags cover " + std::to_string(solved.size()) +
                                " frames and the motion has " + std::to_string(motion.frameCount) +

@@ -19,6 +19,12 @@ Status CheckBody(const GltfBody& body, std::size_t jointCount) {
     if (n == 0 || body.normals.size() != n || body.joints.size() != n || body.weights.size() != n) {
         return Inconsistent("its vertex arrays differ in length or are empty");
     }
+    for (std::size_t v = 0; v < n; ++v) {
+        const Vector3& p = body.positions[v];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            return Inconsistent("a vertex's position is no number");
+        }
+    }
     if (body.indices.size() % 3 != 0) {
         return Inconsistent("its indices do not make whole triangles");
     }
