@@ -135,6 +135,39 @@ void WriteSkin(CJsonWriter& json, std::size_t jointCount, std::uint32_t inverseB
     json.EndArray();
 }
 
+// The asset's header and the one scene: the root joint's node and, with a body, the body's node
+// (node jointCount).
+void WriteAssetAndScene(CJsonWriter& json, std::size_t jointCount, bool withBody) {
+    json.Key("asset");
+    json.BeginObject();
+    json.Member("version", "2.0");
+    json.Member("generator", "Kinovo " KINOVO_VERSION);
+    json.EndObject();
+    json.Member("scene", std::uint64_t{0});
+    json.Key("scenes");
+    json.BeginArray();
+    json.BeginObject();
+    json.Key("nodes");
+    json.BeginArray();
+    json.Number(std::uint64_t{0});
+    if (withBody) {
+        json.Number(std::uint64_t{jointCount});
+    }
+    json.EndArray();
+    json.EndObject();
+    json.EndArray();
+}
+
+// A skinned mesh is placed by its joints alone, so its node carries no transform and stays at
+// the scene's root, where glTF wants it.
+void WriteBodyNode(CJsonWriter& json) {
+    json.BeginObject();
+    json.Member("name", "Body");
+    json.Member("mesh", std::uint64_t{0});
+    json.Member("skin", std::uint64_t{0});
+    json.EndObject();
+}
+
 Result<std::string> BuildGlb(const CFigure& figure, const CMotionData& motion,
                              std::span<const std::uint8_t> solved, const GltfBody* body) {
     const std::vector<GltfJoint> joints = DescribeJoints(figure);
@@ -161,36 +194,13 @@ Result<std::string> BuildGlb(const CFigure& figure, const CMotionData& motion,
 
     CJsonWriter json;
     json.BeginObject();
-    json.Key("asset");
-    json.BeginObject();
-    json.Member("version", "2.0");
-    json.Member("generator", "Kinovo " KINOVO_VERSION);
-    json.EndObject();
-    json.Member("scene", std::uint64_t{0});
-    json.Key("scenes");
-    json.BeginArray();
-    json.BeginObject();
-    json.Key("nodes");
-    json.BeginArray();
-    json.Number(std::uint64_t{0});
-    if (mesh) {
-        json.Number(std::uint64_t{joints.size()});
-    }
-    json.EndArray();
-    json.EndObject();
-    json.EndArray();
-
+    WriteAssetAndScene(json, joints.size(), mesh.has_value());
     json.Key("nodes");
     json.BeginArray();
     WriteJointNodes(json, figure, joints,
                     figure.root->offset + motion.rootPositions[frames.front()]);
     if (mesh) {
-        // A skinned mesh is placed by its joints alone; its node stays at the scene's root.
-        json.BeginObject();
-        json.Member("name", "Body");
-        json.Member("mesh", std::uint64_t{0});
-        json.Member("skin", std::uint64_t{0});
-        json.EndObject();
+        WriteBodyNode(json);
     }
     json.EndArray();
     if (mesh) {
