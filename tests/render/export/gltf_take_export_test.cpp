@@ -239,7 +239,12 @@ TEST_F(GltfBodyExport, BlenderImportsTheBodyFollowingTheMotion) {
     // ships it) still names numpy.bool, which NumPy 1.24 no longer has: the script gives it back.
     const std::vector<std::uint32_t> frames = {0, 700, 1500};
     std::ostringstream script;
-    script << "import bpy, numpy\n"
+    script << "import bpy, sys\n"
+           << "try:\n"
+           << "    import numpy\n"
+           << "except ImportError:\n"
+           << "    print('NO NUMPY')\n"
+           << "    sys.exit(0)\n"
            << "if not hasattr(numpy, 'bool'):\n"
            << "    numpy.bool = bool\n"
            << "bpy.ops.wm.read_factory_settings(use_empty=True)\n"
@@ -261,6 +266,9 @@ TEST_F(GltfBodyExport, BlenderImportsTheBodyFollowingTheMotion) {
     const std::string output = testing::RunCommand(
         "blender -b --factory-startup --python '" + scriptPath + "' 2>&1", status);
 
+    if (output.find("NO NUMPY") != std::string::npos) {
+        GTEST_SKIP() << "Blender's glTF reader needs NumPy (python3-numpy), which is not installed";
+    }
     const SkinMeshData mesh = FittedBody();
     std::map<std::uint32_t, std::vector<Eigen::Vector3d>> imported;
     std::map<std::uint32_t, Eigen::Vector3d> hands;
