@@ -26,7 +26,7 @@ const HourTake& Hour() {
     static const HourTake* hour = [] {
         RegisterShippedTakes();
         auto* h = new HourTake{LoadTake(TakeSource::BuiltIn(130)).Value(), {}};
-        const CMotionData& source = *h->take.motion;
+        const CMotionData& source = *h->take.solution.motion;
         h->motion.Allocate(kHourFrames, source.jointCount);
         h->motion.frameRate = source.frameRate;
         for (std::uint32_t f = 0; f < kHourFrames; ++f) {
@@ -45,7 +45,7 @@ void BM_ExportGltfHour(benchmark::State& state) {
     const HourTake& hour = Hour();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const Result<std::string> glb = ExportGltf(*hour.take.figure, hour.motion);
+        const Result<std::string> glb = ExportGltf(*hour.take.solution.figure, hour.motion);
         bytes = glb ? glb.Value().size() : 0;
         benchmark::DoNotOptimize(bytes);
     }
@@ -57,7 +57,7 @@ void BM_ExportBvhHour(benchmark::State& state) {
     const HourTake& hour = Hour();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string bvh = ExportBvh(*hour.take.figure, hour.motion);
+        const std::string bvh = ExportBvh(*hour.take.solution.figure, hour.motion);
         bytes = bvh.size();
         benchmark::DoNotOptimize(bytes);
     }

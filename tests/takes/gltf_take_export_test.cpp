@@ -32,9 +32,9 @@ constexpr double kJointTolerance = 1e-4;
 
 // The joint table's positions (cm, marker space) by (frame, joint); unsolved rows are absent.
 std::map<std::pair<std::uint32_t, std::uint32_t>, Eigen::Vector3d> JointsTable(
-    CFigure& figure, const CMotionData& motion) {
+    CFigure& figure, const CMotionData& motion, const SolvedMask& solved) {
     std::map<std::pair<std::uint32_t, std::uint32_t>, Eigen::Vector3d> rows;
-    std::istringstream csv(FormatJointsCsv(figure, motion, 0, motion.frameCount));
+    std::istringstream csv(FormatJointsCsv(figure, motion, solved, 0, motion.frameCount));
     std::string line;
     std::getline(csv, line);
     while (std::getline(csv, line)) {
@@ -82,8 +82,9 @@ protected:
             ExportedTake& e = exported[name];
             e.take = std::move(loaded).Value();
             e.path = ::testing::TempDir() + "gltf_" + fs::path(name).stem().string() + ".glb";
-            const Status written =
-                WriteGltfFile(e.path, *e.take.figure, *e.take.motion, e.take.motion->solved);
+            const Status written = WriteGltfFile(
+                e.path, *e.take.solution.figure, *e.take.solution.motion,
+                e.take.solution.solved.FrameFlags(e.take.solution.motion->frameCount));
             ASSERT_TRUE(written) << written.Message();
             std::optional<GlbFile> file = testing::ReadGlbFile(e.path);
             ASSERT_TRUE(file.has_value());
@@ -101,14 +102,14 @@ TEST_P(GltfTakeExport, PassesTheKhronosValidator) {
 
 TEST_P(GltfTakeExport, JointsStandWhereTheJointTablePutsThemAtEverySolvedFrame) {
     LoadedTake& take = m_pExported->take;
-    const CMotionData& motion = *take.motion;
-    const auto table = JointsTable(*take.figure, motion);
+    const CMotionData& motion = *take.solution.motion;
+    const auto table = JointsTable(*take.solution.figure, motion, take.solution.solved);
     const GlbAnimation animation(m_pExported->file);
 
     std::size_t solved = 0;
     double worst = 0.0;
     for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
-        if (!motion.IsSolved(f)) {
+        if (!take.solution.solved.IsFrameSolved(f)) {
             continue;
         }
         ++solved;
@@ -137,12 +138,12 @@ TEST_P(GltfTakeExport, TheFigureKeepsItsHandedness) {
     // left from the right hip joint to the left one, forward from the ankles to the toes. A
     // mirror image turns the sign at every frame; a stroke may twist the feet against the pelvis
     // for a moment, so the sign is asked of nearly every frame and the mean of all.
-    const CMotionData& motion = *m_pExported->take.motion;
+    const CMotionData& motion = *m_pExported->take.solution.motion;
     const GlbAnimation animation(m_pExported->file);
     double sum = 0.0;
     std::size_t frames = 0, rightHanded = 0;
     for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
-        if (!motion.IsSolved(f)) {
+        if (!m_pExported->take.solution.solved.IsFrameSolved(f)) {
             continue;
         }
         const auto g =

@@ -54,9 +54,9 @@ protected:
         ASSERT_TRUE(loaded) << loaded.Message();
         s_take = new LoadedTake(std::move(loaded).Value());
         s_path = ::testing::TempDir() + "gltf_body_130.glb";
-        const Result<GltfExportReport> report =
-            ExportTakeGltf(s_path, *s_take->figure, *s_take->motion, s_take->body,
-                           s_take->motion->solved, &kBodyFiles);
+        const Result<GltfExportReport> report = ExportTakeGltf(
+            s_path, *s_take->solution.figure, *s_take->solution.motion, s_take->solution.body,
+            s_take->solution.solved.FrameFlags(s_take->solution.motion->frameCount), &kBodyFiles);
         ASSERT_TRUE(report) << report.Message();
         ASSERT_TRUE(report.Value().body) << report.Value().bodyLeftOut;
         std::optional<GlbFile> file = testing::ReadGlbFile(s_path);
@@ -77,15 +77,15 @@ protected:
         EXPECT_TRUE(ReadLandmarks(in, landmarks));
         AssignBlendWeights(landmarks, mesh.vertices);
         const std::vector<SkinVertex> rest = mesh.vertices;
-        FitToBody(landmarks, s_take->body, rest, mesh.vertices);
+        FitToBody(landmarks, s_take->solution.body, rest, mesh.vertices);
         return mesh;
     }
 
     // Each vertex where the viewer draws it at frame f: blended through the palette, then moved
     // to the root's position (cm, marker space).
     static std::vector<Vector3> ViewerSkin(const SkinMeshData& mesh, std::uint32_t f) {
-        CFigure& figure = *s_take->figure;
-        EXPECT_TRUE(ApplyMotionFrame(figure, *s_take->motion, f));
+        CFigure& figure = *s_take->solution.figure;
+        EXPECT_TRUE(ApplyMotionFrame(figure, *s_take->solution.motion, f));
         Matrix4 palette[kPaletteSize];
         EXPECT_TRUE(ComputeMatrixPalette(figure, palette));
         std::vector<Vector3> skinned;
@@ -112,7 +112,7 @@ TEST_F(GltfBodyExport, PassesTheKhronosValidator) {
 TEST_F(GltfBodyExport, TheSkinnedBodyStandsWhereTheViewerDrawsIt) {
     const SkinMeshData mesh = FittedBody();
     const testing::GlbAnimation animation(*s_file);
-    const CMotionData& motion = *s_take->motion;
+    const CMotionData& motion = *s_take->solution.motion;
     for (const std::uint32_t f : {0u, 400u, 1000u, 1500u, motion.frameCount - 1}) {
         const auto global =
             testing::GlobalMatrices(*s_file, animation.PosesAt(f / motion.frameRate));
@@ -169,13 +169,13 @@ TEST(GltfTakeExport, BodyFilesThatCannotBeUsedLeaveOnlyTheBodyOut) {
     };
     const Case cases[] = {
         {{nowhere, KINOVO_BODY_X},
-         take.body,
+         take.solution.body,
          "The body is left out: the landmark file \"" + nowhere + "\" cannot be read."},
         {{KINOVO_BODY_LANDMARKS, nowhere},
-         take.body,
+         take.solution.body,
          "The body is left out: the body mesh \"" + nowhere + "\" cannot be read or used."},
         {{KINOVO_BODY_X, KINOVO_BODY_X},
-         take.body,
+         take.solution.body,
          std::string("The body is left out: the landmark file \"") + KINOVO_BODY_X +
              "\" does not hold the sixteen landmarks."},
         {kBodyFiles, BodyMetrics{}, "The body is left out: the subject was not measured."},
@@ -183,19 +183,19 @@ TEST(GltfTakeExport, BodyFilesThatCannotBeUsedLeaveOnlyTheBodyOut) {
     const std::string path = ::testing::TempDir() + "gltf_no_body.glb";
     for (const Case& c : cases) {
         fs::remove(path);
-        const Result<GltfExportReport> report =
-            ExportTakeGltf(path, *take.figure, *take.motion, c.body, {}, &c.files);
+        const Result<GltfExportReport> report = ExportTakeGltf(
+            path, *take.solution.figure, *take.solution.motion, c.body, {}, &c.files);
         ASSERT_TRUE(report) << report.Message();
         EXPECT_FALSE(report.Value().body);
         EXPECT_EQ(report.Value().bodyLeftOut, c.leftOut);
         const std::optional<GlbFile> file = testing::ReadGlbFile(path);
         ASSERT_TRUE(file.has_value()) << c.leftOut;
         EXPECT_FALSE(file->json.contains("meshes"));
-        EXPECT_EQ(file->json["skins"][0]["joints"].size(), take.figure->JointCount());
+        EXPECT_EQ(file->json["skins"][0]["joints"].size(), take.solution.figure->JointCount());
     }
     // Without body files the skeleton and motion are all there is, and nothing is said.
     const Result<GltfExportReport> plain =
-        ExportTakeGltf(path, *take.figure, *take.motion, take.body);
+        ExportTakeGltf(path, *take.solution.figure, *take.solution.motion, take.solution.body);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain.Value().body);
     EXPECT_EQ(plain.Value().bodyLeftOut, "");
@@ -304,8 +304,8 @@ TEST_F(GltfBodyExport, BlenderImportsTheBodyFollowingTheMotion) {
         }
         EXPECT_LE(worst, kTolerance) << "frame " << f;
         EXPECT_GE(imported[f].size(), drawn.size() / 2) << "frame " << f;
-        ApplyMotionFrame(*s_take->figure, *s_take->motion, f);
-        EXPECT_LE((hands[f] - InGltf(s_take->figure->GetJointPosition(kLeftHand))).norm(),
+        ApplyMotionFrame(*s_take->solution.figure, *s_take->solution.motion, f);
+        EXPECT_LE((hands[f] - InGltf(s_take->solution.figure->GetJointPosition(kLeftHand))).norm(),
                   kTolerance)
             << "frame " << f;
     }
