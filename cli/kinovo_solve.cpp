@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "cli/solve_options.h"
-#include "core/io/angles_csv.h"
-#include "core/io/atomic_file.h"
-#include "core/io/bvh_export.h"
-#include "core/io/position_csv.h"
+#include "cli/solve_outputs.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
 
@@ -50,11 +47,9 @@ Status WhyUnsolved(const TakeSummary& summary) {
         "frame.");
 }
 
-// Where each output of one input goes: the paths given, or, in a batch, files in the batch's
-// folder named after the input.
-struct OutputPaths {
-    std::string joints, bvh, markers, angles;
-};
+// Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
+// in a batch, files in the batch's folder named after the input.
+using OutputPaths = std::vector<std::string>;
 
 // What one input came to: for the summary, and what to print.
 struct InputOutcome {
@@ -82,19 +77,29 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     if (options.printInfo) {
         outcome.printed += DescribeTake(take.summary);
     }
-    const auto range = [&](std::size_t frames) {
-        return options.frames.value_or(FrameRange{0, static_cast<std::uint32_t>(frames)});
-    };
-    if (options.markers.wanted) {
-        const FrameRange r = range(take.FrameCount());
-        const std::string csv = FormatMarkersCsv(take.capture->points, r.first, r.end);
-        if (Status written = WriteFileAtomically(paths.markers, csv); !written) {
-            outcome.status = written;
-            return outcome;
+    // The markers are written even where the take was not solved.
+    const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
+    const OutputSource source{*take.capture, take.solution,
+                              options.frames.value_or(FrameRange{0, UINT32_MAX})};
+    const auto writeOutputs = [&](bool needingMotion) {
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
+                if (Status written = kinds[i].write(source, paths[i]); !written) {
+                    return written;
+                }
+            }
         }
+        return Status::Ok();
+    };
+    if (Status written = writeOutputs(false); !written) {
+        outcome.status = written;
+        return outcome;
     }
-    const bool needsMotion = options.printMetrics || options.joints.wanted || options.bvh.wanted ||
-                             options.angles.wanted || options.printReport;
+    const bool needsMotion =
+        options.printMetrics || options.printReport ||
+        std::any_of(kinds.begin(), kinds.end(), [&](const SolveOutputKind& kind) {
+            return kind.needsMotion && options.outputs[&kind - kinds.data()].wanted;
+        });
     if (needsMotion && !take.HasMotion()) {
         outcome.status = WhyUnsolved(take.summary);
         return outcome;
@@ -109,35 +114,12 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
                                : "No residual report: the " + take.summary.method +
                                      " method estimates no joint centres.\n";
     }
-    if (options.joints.wanted) {
-        const FrameRange r = range(solution.motion->frameCount);
-        if (Status written = WriteFileAtomically(
-                paths.joints, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved,
-                                              r.first, r.end));
-            !written) {
-            outcome.status = written;
-            return outcome;
-        }
+    if (Status written = writeOutputs(true); !written) {
+        outcome.status = written;
+        return outcome;
     }
-    if (options.bvh.wanted) {
-        if (Status written =
-                WriteFileAtomically(paths.bvh, ExportBvh(*solution.figure, *solution.motion));
-            !written) {
-            outcome.status = written;
-            return outcome;
-        }
-    }
-    if (options.angles.wanted) {
-        const FrameRange r = range(solution.motion->frameCount);
-        if (Status written = WriteAnglesCsv(paths.angles, *solution.motion, r.first, r.end);
-            !written) {
-            outcome.status = written;
-            return outcome;
-        }
-    }
-    const bool wroteSomething = options.printMetrics || options.printInfo || options.printReport ||
-                                options.joints.wanted || options.bvh.wanted ||
-                                options.markers.wanted || options.angles.wanted;
+    const bool wroteSomething =
+        options.printMetrics || options.printInfo || options.printReport || options.WritesAnyFile();
     if (!wroteSomething && !options.IsBatch()) {
         char line[160];
         if (take.HasMotion()) {
@@ -153,8 +135,10 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
 }
 
 int RunSingle(const SolveOptions& options) {
-    const OutputPaths paths{options.joints.path, options.bvh.path, options.markers.path,
-                            options.angles.path};
+    OutputPaths paths;
+    for (const OutputRequest& output : options.outputs) {
+        paths.push_back(output.path);
+    }
     const InputOutcome outcome = SolveInput(options, 0, paths, options.load);
     std::fputs(outcome.printed.c_str(), stdout);
     if (!outcome.status) {
@@ -178,10 +162,11 @@ std::vector<OutputPaths> BatchPaths(const SolveOptions& options) {
         if (const int seen = used[stem]++; seen > 0) {
             stem += "_" + std::to_string(seen + 1);
         }
-        paths.push_back({(folder / (stem + "_joints.csv")).string(),
-                         (folder / (stem + ".bvh")).string(),
-                         (folder / (stem + "_markers.csv")).string(),
-                         (folder / (stem + "_angles.csv")).string()});
+        OutputPaths input;
+        for (const SolveOutputKind& kind : SolveOutputKinds()) {
+            input.push_back((folder / (stem + std::string(kind.batchName))).string());
+        }
+        paths.push_back(std::move(input));
     }
     return paths;
 }

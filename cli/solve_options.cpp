@@ -38,19 +38,36 @@ std::optional<FrameRange> ParseFrameRange(const std::string& text) {
     return FrameRange{*first, *end};
 }
 
+// The options of the outputs --frames applies to: "--joints, --markers and --angles".
+std::string FramedOutputs() {
+    std::vector<std::string_view> framed;
+    for (const SolveOutputKind& kind : SolveOutputKinds()) {
+        if (kind.takesFrames) {
+            framed.push_back(kind.option);
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < framed.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == framed.size() ? " and " : ", ") + std::string(framed[i]);
+    }
+    return list;
+}
+
 // An output option takes a path for a single input and none in a batch.
-CLI::Option* AddOutput(CLI::App& app, const char* name, std::string& path, const char* what) {
+CLI::Option* AddOutput(CLI::App& app, const std::string& name, std::string& path,
+                       const std::string& what) {
     return app.add_option(name, path, what)->expected(0, 1)->type_name("[OUT]");
 }
 
-Status CheckOutput(const char* name, const CLI::Option* option, bool batch, OutputRequest& out) {
+Status CheckOutput(std::string_view name, const CLI::Option* option, bool batch,
+                   OutputRequest& out) {
     out.wanted = option->count() > 0;
     if (!out.wanted) {
         return Status::Ok();
     }
     if (batch && !out.path.empty()) {
         return Status::Failure(
-            std::string("with --out-dir, ") + name +
+            "with --out-dir, " + std::string(name) +
             " takes no file name (each input's file is named after it): " + out.path);
     }
     if (!batch && out.path.empty()) {
@@ -60,6 +77,22 @@ Status CheckOutput(const char* name, const CLI::Option* option, bool batch, Outp
 }
 
 }  // namespace
+
+const OutputRequest& SolveOptions::Output(std::string_view option) const {
+    const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i].option == option) {
+            return outputs[i];
+        }
+    }
+    static const OutputRequest none;
+    return none;
+}
+
+bool SolveOptions::WritesAnyFile() const {
+    return std::any_of(outputs.begin(), outputs.end(),
+                       [](const OutputRequest& o) { return o.wanted; });
+}
 
 Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     SolveOptions options;
@@ -73,15 +106,15 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     app.add_flag("--info", options.printInfo,
                  "print what the file holds: software, rate, frames, markers, units, up axis, "
                  "mapping, samples filled, frames unsolved");
-    CLI::Option* joints =
-        AddOutput(app, "--joints", options.joints.path, "every joint at every frame (CSV)");
-    CLI::Option* bvh = AddOutput(app, "--bvh", options.bvh.path, "the whole motion as BVH");
-    CLI::Option* markers =
-        AddOutput(app, "--markers", options.markers.path, "every marker at every frame (CSV)");
-    CLI::Option* angles =
-        AddOutput(app, "--angles", options.angles.path, "the joint angles at every frame (CSV)");
+    const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
+    options.outputs.resize(kinds.size());
+    std::vector<CLI::Option*> outputOptions;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        outputOptions.push_back(AddOutput(app, std::string(kinds[i].option),
+                                          options.outputs[i].path, std::string(kinds[i].help)));
+    }
     std::string frames;
-    app.add_option("--frames", frames, "only frames A <= f < B in --joints, --markers and --angles")
+    app.add_option("--frames", frames, "only frames A <= f < B in " + FramedOutputs())
         ->type_name("A:B");
     std::string up;
     app.add_option("--up", up, "the file's axis that points up, over what the file says")
@@ -146,11 +179,10 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     if (!batch && options.inputs.size() > 1) {
         return Status::Failure("several inputs need --out-dir for their outputs");
     }
-    for (const auto& [name, option, out] :
-         {std::tuple{"--joints", joints, &options.joints}, std::tuple{"--bvh", bvh, &options.bvh},
-          std::tuple{"--markers", markers, &options.markers},
-          std::tuple{"--angles", angles, &options.angles}}) {
-        if (Status checked = CheckOutput(name, option, batch, *out); !checked) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (Status checked =
+                CheckOutput(kinds[i].option, outputOptions[i], batch, options.outputs[i]);
+            !checked) {
             return checked;
         }
     }

@@ -10,17 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/solve_outputs.h"
 #include "core/result.h"
 #include "core/take_loading.h"
 #include "core/take_source.h"
 
 namespace kinovo {
-
-// Frames A <= f < B.
-struct FrameRange {
-    std::uint32_t first = 0;
-    std::uint32_t end = 0;
-};
 
 // An output of one kind: asked for or not, and, for a single input, where it goes.
 struct OutputRequest {
@@ -34,10 +29,8 @@ struct SolveOptions {
     bool printMetrics = false;
     bool printInfo = false;
     bool printReport = false;  // the refined method's residual report
-    OutputRequest joints;
-    OutputRequest bvh;      // the whole motion; --frames does not apply to it
-    OutputRequest markers;  // every marker at every frame
-    OutputRequest angles;   // the joint angles at every frame
+    // One per kind of file (SolveOutputKinds()), in the same order.
+    std::vector<OutputRequest> outputs;
     std::optional<FrameRange> frames;
     TakeLoadOptions load;  // up axis, mapping, gap filling, method, low-pass filter
     std::string outDir;    // a batch's folder; empty for a single input
@@ -46,6 +39,9 @@ struct SolveOptions {
     std::string text;
 
     bool IsBatch() const { return !outDir.empty(); }
+    // The request of the kind whose option is `option` ("--bvh").
+    const OutputRequest& Output(std::string_view option) const;
+    bool WritesAnyFile() const;
 };
 
 // Parses the arguments after the program name. A usage error is a failure whose message says

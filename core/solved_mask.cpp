@@ -32,6 +32,17 @@ std::size_t SolvedMask::UnsolvedFrameCount() const {
     return static_cast<std::size_t>(std::count(m_frames.begin(), m_frames.end(), 0));
 }
 
+std::vector<std::uint8_t> SolvedMask::FrameFlags(std::size_t frames) const {
+    if (IsComplete()) {
+        return {};
+    }
+    std::vector<std::uint8_t> flags(frames);
+    for (std::size_t f = 0; f < frames; ++f) {
+        flags[f] = IsFrameSolved(f) ? 1 : 0;
+    }
+    return flags;
+}
+
 void SolvedMask::SetJoint(std::size_t frame, std::size_t joint, bool solved, std::size_t frames,
                           std::size_t joints) {
     if (m_joints.empty()) {

@@ -30,6 +30,8 @@ public:
     bool IsComplete() const { return UnsolvedFrameCount() == 0; }
     // How many frames miss some joint.
     std::size_t UnsolvedFrameCount() const;
+    // One flag per frame of `frames`, 1 where every joint is solved; empty when every frame is.
+    std::vector<std::uint8_t> FrameFlags(std::size_t frames) const;
 
     // Marks one joint of one frame (a mask that knew only whole frames learns its joints then);
     // frames and joints are counted as the motion counts them.

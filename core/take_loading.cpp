@@ -7,6 +7,7 @@
 #include "core/io/capture_readers.h"
 #include "core/io/file_bytes.h"
 #include "core/io/take_text_reader.h"
+#include "core/landmarks/marker_set_recognition.h"
 #include "core/mapping/built_in_mappings.h"
 #include "core/mapping/mapping_choice.h"
 #include "core/progress.h"
@@ -75,14 +76,30 @@ Result<RoleMapping> MapPoints(const Capture& capture, const TakeLoadOptions& opt
         summary.mapping = "kinovo";
         return OwnNamesMapping(capture.points);
     }
-    Result<MarkerMappingChoice> choice =
-        ChooseMapping(PositionLabels(capture.points), options.mapping);
-    if (!choice) {
-        return choice.GetStatus();
+    const std::vector<std::string> labels = PositionLabels(capture.points);
+    MarkerMapping chosen;
+    if (options.mapping.empty()) {
+        // The file's landmarks choose, whatever convention names them.
+        const landmarks::MarkerSetRecognition recognised = landmarks::RecogniseMarkerSet(labels);
+        summary.markerSet = recognised.report;
+        const landmarks::RecognisedSubject* main = recognised.Main();
+        if (main == nullptr) {
+            summary.mapping = "none (no marker set recognised)";
+            summary.missingRoles = MissingRoles(chosen, labels);
+            RoleMapping none = ApplyMarkerMapping(chosen, capture.points);
+            return none;
+        }
+        chosen = main->mapping;
+        summary.mappingChosen = true;
+    } else {
+        Result<MarkerMappingChoice> choice = ChooseMapping(labels, options.mapping);
+        if (!choice) {
+            return choice.GetStatus();
+        }
+        chosen = std::move(choice.Value().mapping);
     }
-    RoleMapping mapping = ApplyMarkerMapping(choice.Value().mapping, capture.points);
+    RoleMapping mapping = ApplyMarkerMapping(chosen, capture.points);
     summary.mapping = mapping.name;
-    summary.mappingChosen = options.mapping.empty();
     summary.missingRoles = mapping.missingRoles;
     return mapping;
 }
@@ -182,6 +199,22 @@ std::string DescribeTake(const TakeSummary& summary) {
     add("Units", summary.capture.units);
     add("Up axis", std::string(1, summary.capture.upAxis));
     add("Mapping", summary.mapping + (summary.mappingChosen ? " (chosen by the labels)" : ""));
+    if (!summary.markerSet.empty()) {
+        // The recognition's report, line by line, in the file's own labels.
+        std::size_t start = 0;
+        while (start < summary.markerSet.size()) {
+            const std::size_t end = std::min(summary.markerSet.find('\n', start),
+                                             summary.markerSet.size());
+            std::string line = summary.markerSet.substr(start, end - start);
+            if (line.starts_with("marker set ")) {
+                line.erase(0, 11);
+            }
+            if (!line.empty()) {
+                add("Marker set", line);
+            }
+            start = end + 1;
+        }
+    }
     if (!summary.missingRoles.empty()) {
         add("Missing roles", RoleNames(summary.missingRoles));
     }

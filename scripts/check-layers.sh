@@ -3,8 +3,8 @@
 #
 #   core       only core (and neither Qt nor OpenGL)
 #   document   core, document (no Qt at all)
-#   render     core, render; inside render, graphics, skin, camera and video stand on their own
-#              and only scene draws on the others
+#   render     core, render; inside render, graphics, skin, camera and video stand on their own,
+#              export on the skin alone, and only scene draws on the others
 #   ui         core, document, render, ui, resources
 #   cli        core, render, cli, resources
 #   resources  core, resources
@@ -49,6 +49,7 @@ check render/graphics 'core/|render/graphics/'
 check render/skin 'core/|render/skin/' "$qt_or_gl"
 check render/camera 'core/|render/camera/' "$qt_or_gl"
 check render/video 'core/|render/video/' "$qt_or_gl"
+check render/export 'core/|render/skin/|render/export/' "$qt_or_gl"
 check render/scene 'core/|render/'
 check ui 'core/|document/|render/|ui/|resources/'
 check cli 'core/|render/|cli/|resources/'

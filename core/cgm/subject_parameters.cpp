@@ -120,6 +120,15 @@ SubjectParameters ParametersFromFile(const std::vector<std::pair<std::string, do
     return parameters;
 }
 
+SubjectParameters ParametersFromFile(std::span<const SubjectParameter> values,
+                                     ParameterSource source) {
+    std::vector<std::pair<std::string, double>> pairs;
+    for (const SubjectParameter& parameter : values) {
+        pairs.emplace_back(parameter.name, parameter.value);
+    }
+    return ParametersFromFile(pairs, source);
+}
+
 Status ApplyOverride(SubjectParameters& parameters, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0) {

@@ -9,6 +9,10 @@
 // are entered as clinical measurements), the static offsets computed by the calibration in radians.
 #pragma once
 
+#include <span>
+
+#include "core/capture/capture.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +90,9 @@ std::vector<NamedParameter> ListParameters(const SubjectParameters& parameters);
 // Reads every parameter it knows from name/value pairs (a C3D file's PROCESSING group), marked
 // as coming from the file; names it does not know are skipped.
 SubjectParameters ParametersFromFile(const std::vector<std::pair<std::string, double>>& values,
+                                     ParameterSource source = ParameterSource::file);
+// The same from a capture's subject parameters.
+SubjectParameters ParametersFromFile(std::span<const SubjectParameter> values,
                                      ParameterSource source = ParameterSource::file);
 
 // Applies "NAME=VALUE" (the names and units of a file) over parameters, marked as an override.

@@ -90,6 +90,8 @@ AnalogData ReadC3dAnalog(std::span<const std::byte> file, const C3dLayout& layou
     const std::vector<std::string> units = ContinuedStrings(parameters, "UNITS", channels);
     const std::vector<std::string> descriptions =
         ContinuedStrings(parameters, "DESCRIPTIONS", channels);
+    // Unsigned samples have unsigned offsets, written in the same 16-bit words.
+    const bool unsignedValues = UnsignedFormat(parameters);
     analog.channels.resize(channels);
     for (std::size_t c = 0; c < channels; ++c) {
         AnalogChannel& channel = analog.channels[c];
@@ -102,6 +104,9 @@ AnalogData ReadC3dAnalog(std::span<const std::byte> file, const C3dLayout& layou
         channel.scale = scale && std::isfinite(*scale) ? *scale : 1.0;
         const std::optional<double> offset = ContinuedNumber(parameters, "OFFSET", c);
         channel.offset = offset && std::isfinite(*offset) ? *offset : 0.0;
+        if (unsignedValues && channel.offset < 0.0) {
+            channel.offset += 65536.0;
+        }
     }
     const std::optional<double> general = parameters.Number("ANALOG", "GEN_SCALE");
     analog.generalScale = general && std::isfinite(*general) ? *general : 1.0;
@@ -118,7 +123,6 @@ AnalogData ReadC3dAnalog(std::span<const std::byte> file, const C3dLayout& layou
         analog.channels.clear();
         return analog;
     }
-    const bool unsignedValues = UnsignedFormat(parameters);
     switch (layout.processor) {
         case C3dProcessor::dec:
             ReadSamples<C3dProcessor::dec>(file, layout, unsignedValues, analog);

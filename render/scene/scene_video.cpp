@@ -47,6 +47,25 @@ std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, doub
     return static_cast<std::uint32_t>(std::clamp(frame, 0.0, sourceFrames - 1.0));
 }
 
+void CopyFigure(const CFigure& from, CFigure& to) {
+    to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
+}
+
+Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& source,
+                          const SceneVideoRequest& request) {
+    // Square pixels in the file: the projection's aspect is the picture's.
+    const HRESULT hr = renderer.Setup(1.0f, request.files, request.display.size);
+    if (FAILED(hr)) {
+        return Status::Failure(MessageId::videoGraphics, ResultName(hr));
+    }
+    renderer.FitSkin(source.take->solution.body);
+    if (source.light) {
+        renderer.SetLightPosition(*source.light);
+    }
+    renderer.RefreshViewInverse(*source.camera);
+    return Status::Ok();
+}
+
 QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
                       const DisplaySettings& display, CFigure& figure, std::uint32_t frame) {
     const Solution& solution = source.take->solution;
@@ -86,17 +105,10 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
         return Status::Failure(std::move(problem));
     }
 
-    // Square pixels in the file: the projection's aspect is the picture's.
     CSceneRenderer renderer;
-    const HRESULT hr = renderer.Setup(1.0f, request.files, size);
-    if (FAILED(hr)) {
-        return Status::Failure(MessageId::videoGraphics, ResultName(hr));
+    if (const Status set = SetUpVideoRenderer(renderer, source, request); !set) {
+        return set;
     }
-    renderer.FitSkin(solution.body);
-    if (source.light) {
-        renderer.SetLightPosition(*source.light);
-    }
-    renderer.RefreshViewInverse(*source.camera);
 
     Result<std::unique_ptr<CVideoWriter>> opened = CVideoWriter::Open(request.path, format);
     if (!opened) {
@@ -105,7 +117,7 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     CVideoWriter& writer = *opened.Value();
 
     CFigure figure;
-    figure.SetRoot(CopyJoint(*solution.figure->root, nullptr));
+    CopyFigure(*solution.figure, figure);
     // The frame-rate figure measures the live view's drawing; a file has none.
     DisplaySettings display = request.display;
     display.m_bShowFrameRate = false;

@@ -49,6 +49,14 @@ std::uint32_t VideoFrameCount(std::uint32_t sourceFrames, double takeRate, doubl
 std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, double takeRate,
                                double videoRate);
 
+// Makes to a copy of from's skeleton (names, offsets, pose), to be posed apart from it.
+void CopyFigure(const CFigure& from, CFigure& to);
+
+// Sets renderer up as the video draws: square pixels at the request's size, the skin fitted to the
+// take, the source's light and camera. Fails when the graphics cannot be set up.
+Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& source,
+                          const SceneVideoRequest& request);
+
 // Draws video frame `frame` of the take (posing figure, a copy of the take's, at it) with a
 // renderer set up for the video, and paints its labels: the picture the video holds before it is
 // encoded.

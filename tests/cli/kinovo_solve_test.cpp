@@ -308,16 +308,16 @@ TEST(SolveOptions, TellsTakeIdsFromFilesAndSingleInputsFromBatches) {
     EXPECT_FALSE(file.Value().takes[0].takeId);
     EXPECT_EQ(file.Value().takes[0].path, "takes/130.txt");
     EXPECT_EQ(file.Value().frames->end, 10u);
-    EXPECT_EQ(file.Value().bvh.path, "out.bvh");
-    EXPECT_FALSE(file.Value().joints.wanted);
+    EXPECT_EQ(file.Value().Output("--bvh").path, "out.bvh");
+    EXPECT_FALSE(file.Value().Output("--joints").wanted);
 
     const auto batch = ParseSolveOptions(
         {"a.c3d", "b.trc", "131", "--out-dir", "out", "--bvh", "--joints", "--jobs", "3"});
     ASSERT_TRUE(batch) << batch.Message();
     EXPECT_TRUE(batch.Value().IsBatch());
     EXPECT_EQ(batch.Value().inputs.size(), 3u);
-    EXPECT_TRUE(batch.Value().bvh.wanted);
-    EXPECT_TRUE(batch.Value().bvh.path.empty());
+    EXPECT_TRUE(batch.Value().Output("--bvh").wanted);
+    EXPECT_TRUE(batch.Value().Output("--bvh").path.empty());
     EXPECT_EQ(batch.Value().jobs, 3u);
 
     const auto refined = ParseSolveOptions({"130", "--method", "refined", "--low-pass", "8"});

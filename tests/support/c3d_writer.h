@@ -40,6 +40,15 @@ struct C3dTestParameter {
     std::vector<double> numbers;
     // Written with one dimension even for a single number, as Vicon does, when set.
     bool array = false;
+    // The dimensions of a numeric array of more than one, when given (CORNERS is 3 x 4 x USED).
+    std::vector<std::size_t> dimensions = {};
+};
+
+// One event of the header's block of events.
+struct C3dHeaderEvent {
+    std::string label;  // up to four characters
+    float time = 0.0f;
+    bool displayed = true;
 };
 
 class C3dWriter {
@@ -66,14 +75,19 @@ public:
     std::vector<C3dTestParameter> extra;  // more parameters; they replace standard ones
     // The value analog samples are written with: far from any point, so a misread shows.
     double analogValue = 3000.0;
+    // Each analog value of a frame (sample s of channel c is value s * channels + c), as stored;
+    // analogValue everywhere when unset.
+    std::function<double(std::size_t frame, std::size_t value)> analog;
+    std::vector<C3dHeaderEvent> headerEvents;  // the header's block, at most 18
 
     void AddStrings(std::string group, std::string name, std::vector<std::string> values) {
+        const bool array = values.size() != 1;
         extra.push_back({std::move(group),
                          std::move(name),
                          C3dParameterType::characters,
                          std::move(values),
                          {},
-                         false});
+                         array});
     }
     void AddIntegers(std::string group, std::string name, std::vector<double> values) {
         extra.push_back({std::move(group),
@@ -83,13 +97,25 @@ public:
                          std::move(values),
                          values.size() != 1});
     }
-    void AddFloats(std::string group, std::string name, std::vector<double> values) {
+    void AddFloats(std::string group, std::string name, std::vector<double> values,
+                   std::vector<std::size_t> dimensions = {}) {
         extra.push_back({std::move(group),
                          std::move(name),
                          C3dParameterType::floats,
                          {},
                          std::move(values),
-                         values.size() != 1});
+                         values.size() != 1,
+                         std::move(dimensions)});
+    }
+    void AddIntegers(std::string group, std::string name, std::vector<double> values,
+                     std::vector<std::size_t> dimensions) {
+        extra.push_back({std::move(group),
+                         std::move(name),
+                         C3dParameterType::integers,
+                         {},
+                         std::move(values),
+                         true,
+                         std::move(dimensions)});
     }
 
     std::size_t PointCount() const { return points != 0 ? points : labels.size(); }
@@ -112,6 +138,21 @@ public:
         PutWord(file, 10, analogSamples);
         PutFloat(file, 12, floats ? -std::fabs(scale) : std::fabs(scale));
         PutFloat(file, 20, frameRate);
+        if (!headerEvents.empty()) {
+            // Words 150 (the four-character key), 151 (the count), 153 on the times, 189 on the
+            // display flags, 199 on the labels.
+            PutWord(file, 150, 12345);
+            PutWord(file, 151, headerEvents.size());
+            for (std::size_t i = 0; i < headerEvents.size(); ++i) {
+                PutFloat(file, 304 + 4 * i, headerEvents[i].time);
+                file[376 + i] = std::byte(headerEvents[i].displayed ? 1 : 0);
+                std::string label = headerEvents[i].label;
+                label.resize(4, ' ');
+                for (std::size_t c = 0; c < 4; ++c) {
+                    file[396 + 4 * i + c] = std::byte(label[c]);
+                }
+            }
+        }
         file.insert(file.end(), parameters.begin(), parameters.end());
         file.resize((dataStart - 1) * 512);
 
@@ -139,10 +180,13 @@ public:
                 at += pointBytes;
             }
             for (std::size_t a = 0; a < analogChannels * analogSamples; ++a) {
+                const double value = analog ? analog(f, a) : analogValue;
                 if (floats) {
-                    PutFloatAt(file, at, analogValue);
+                    PutFloatAt(file, at, value);
                 } else {
-                    PutWordAt(file, at, static_cast<std::uint16_t>(std::lround(analogValue)));
+                    PutWordAt(
+                        file, at,
+                        static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value))));
                 }
                 at += pointBytes / 4;
             }
@@ -330,7 +374,12 @@ private:
             }
             return;
         }
-        if (p.array) {
+        if (!p.dimensions.empty()) {
+            out.push_back(std::byte(p.dimensions.size()));
+            for (const std::size_t d : p.dimensions) {
+                out.push_back(std::byte(d));
+            }
+        } else if (p.array) {
             out.push_back(std::byte{1});
             out.push_back(std::byte(p.numbers.size()));
         } else {

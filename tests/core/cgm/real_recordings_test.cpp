@@ -50,15 +50,15 @@ protected:
         }
     }
 
-    static MarkerData Read(const std::string& name) {
+    static Capture Read(const std::string& name) {
         const auto bytes = FileBytes::Read(std::string(KINOVO_REALDATA_DIR) + "/" + name);
         EXPECT_TRUE(bytes) << bytes.Message();
         if (!bytes) {
             return {};
         }
-        auto data = ReadC3d(bytes.Value().Bytes());
-        EXPECT_TRUE(data) << data.Message();
-        return data ? std::move(data).Value() : MarkerData{};
+        auto capture = ReadC3d(bytes.Value().Bytes());
+        EXPECT_TRUE(capture) << capture.Message();
+        return capture ? std::move(capture).Value() : Capture{};
     }
 
     struct Agreement {
@@ -96,10 +96,11 @@ protected:
 };
 
 TEST_F(CgmRealRecordings, FlatFootCentresAgreeWithNexus) {
-    const MarkerData data = Read("vicon_plugingait_flatfoot.c3d");
+    const Capture capture = Read("vicon_plugingait_flatfoot.c3d");
+    const MarkerData& data = capture.points;
     ASSERT_EQ(data.FrameCount(), 315u);
     const MarkerTrial trial = CgmTrialFrom(data);
-    SubjectParameters p = ParametersFromFile(data.info.subjectParameters);
+    SubjectParameters p = ParametersFromFile(capture.subjectParameters);
     ASSERT_FALSE(p.markerDiameter.Known());
     const auto diameter = MarkerDiameterFromOutputs(trial, p, FileKnees(data));
     ASSERT_TRUE(diameter);
@@ -116,7 +117,8 @@ TEST_F(CgmRealRecordings, FlatFootCentresAgreeWithNexus) {
 }
 
 TEST_F(CgmRealRecordings, FlatFootWithEveryParameterEstimatedStaysWithinACentimetre) {
-    const MarkerData data = Read("vicon_plugingait_flatfoot.c3d");
+    const Capture capture = Read("vicon_plugingait_flatfoot.c3d");
+    const MarkerData& data = capture.points;
     const MarkerTrial trial = CgmTrialFrom(data);
     SubjectParameters p;
     const std::vector<std::string> told = EstimateMissingParameters(p, trial);
@@ -131,9 +133,10 @@ TEST_F(CgmRealRecordings, FlatFootWithEveryParameterEstimatedStaysWithinACentime
 }
 
 TEST_F(CgmRealRecordings, UpperBodyOfAnotherLabKeepsItsArmLengths) {
-    const MarkerData data = Read("labs/btk_shd01.c3d");
+    const Capture capture = Read("labs/btk_shd01.c3d");
+    const MarkerData& data = capture.points;
     const MarkerTrial trial = CgmTrialFrom(data);
-    SubjectParameters p = ParametersFromFile(data.info.subjectParameters);
+    SubjectParameters p = ParametersFromFile(capture.subjectParameters);
     EstimateMissingParameters(p, trial);
     const TrialOutputs out = SolveTrial(trial, p);
     for (const auto& [proximal, distal] :
@@ -167,10 +170,11 @@ TEST_F(CgmRealRecordings, UpperBodyOfAnotherLabKeepsItsArmLengths) {
 }
 
 TEST_F(CgmRealRecordings, TrialWithoutSamplesSolvesToNothingAndSaysWhatItEstimated) {
-    const MarkerData data = Read("labs/s07_16bitanalog.c3d");
+    const Capture capture = Read("labs/s07_16bitanalog.c3d");
+    const MarkerData& data = capture.points;
     ASSERT_EQ(data.MissingSampleCount(), data.FrameCount() * data.MarkerCount());
     const MarkerTrial trial = CgmTrialFrom(data);
-    SubjectParameters p = ParametersFromFile(data.info.subjectParameters);
+    SubjectParameters p = ParametersFromFile(capture.subjectParameters);
     const std::vector<std::string> told = EstimateMissingParameters(p, trial);
     EXPECT_FALSE(told.empty());
     EXPECT_FALSE(p.Of(Side::left).legLength.Known());  // nothing to measure it from

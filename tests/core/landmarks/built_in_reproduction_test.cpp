@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/io/capture_readers.h"
 #include "core/io/file_bytes.h"
-#include "core/io/marker_file.h"
 #include "core/landmarks/landmark_mapping.h"
 #include "core/landmarks/marker_set_recognition.h"
 #include "core/mapping/built_in_mappings.h"
 #include "core/mapping/kinovo_marker_names.h"
 #include "core/mapping/label_matching.h"
+#include "core/mapping/role_mapping.h"
 
 namespace kinovo::landmarks {
 namespace {
@@ -114,9 +115,9 @@ TEST(BuiltInMappingsReproduced, FromTheRealRecordingsTheySolved) {
         Result<FileBytes> bytes =
             FileBytes::Read((std::filesystem::path(KINOVO_REALDATA_DIR) / recording.file).string());
         ASSERT_TRUE(bytes) << bytes.Message();
-        const MarkerFileReading reading = ReadMarkerFile(bytes.Value().Bytes());
-        ASSERT_TRUE(reading.data) << reading.data.Message();
-        const std::span<const std::string> names = reading.data.Value().Names();
+        const Result<Capture> reading = ReadCapture(bytes.Value().Bytes(), recording.file);
+        ASSERT_TRUE(reading) << reading.Message();
+        const std::vector<std::string> names = PositionLabels(reading.Value().points);
         ExpectReproduced(recording.builtIn, std::vector<std::string>(names.begin(), names.end()));
     }
 }

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/io/capture_readers.h"
 #include "core/io/file_bytes.h"
-#include "core/io/marker_file.h"
 #include "core/landmarks/marker_set_recognition.h"
+#include "core/mapping/role_mapping.h"
 
 namespace kinovo::landmarks {
 namespace {
@@ -83,12 +84,12 @@ protected:
         if (!bytes) {
             return {};
         }
-        const MarkerFileReading reading = ReadMarkerFile(bytes.Value().Bytes());
-        EXPECT_TRUE(reading.data) << reading.data.Message();
-        if (!reading.data) {
+        const Result<Capture> reading = ReadCapture(bytes.Value().Bytes(), file);
+        EXPECT_TRUE(reading) << reading.Message();
+        if (!reading) {
             return {};
         }
-        const std::span<const std::string> names = reading.data.Value().Names();
+        const std::vector<std::string> names = PositionLabels(reading.Value().points);
         return {names.begin(), names.end()};
     }
 };

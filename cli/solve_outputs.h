@@ -1,0 +1,45 @@
+// The files kinovo-solve writes, one entry each: the option that asks for it, its help, the name
+// its file gets in a batch (after the input's name), whether it needs a motion, and how it is
+// written from the loaded take. The options, the batch names and the writing all come from this
+// list, so a new kind of output is one entry and one function.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/take_loading.h"
+
+namespace kinovo {
+
+// Frames A <= f < B.
+struct FrameRange {
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+};
+
+// What an output is written from: the recording, the solution of the body it is for (a file of
+// several subjects writes one set of outputs per subject), and the frames asked for (every frame
+// unless --frames says otherwise; an output that covers fewer frames stops at its own end).
+struct OutputSource {
+    const Capture& capture;
+    Solution& solution;
+    FrameRange frames;
+};
+
+struct SolveOutputKind {
+    std::string_view option;     // "--joints"
+    std::string_view help;       // for --help
+    std::string_view batchName;  // "_joints.csv": the file in a batch is the input's name and this
+    bool needsMotion = true;     // refused with the reason when the take was not solved
+    bool takesFrames = true;     // --frames applies to it
+    // Writes the output at path, whole or not at all.
+    Status (*write)(const OutputSource& source, const std::string& path) = nullptr;
+};
+
+// Every kind, in the order --help lists them.
+std::span<const SolveOutputKind> SolveOutputKinds();
+
+}  // namespace kinovo

@@ -1,0 +1,91 @@
+// The Khronos glTF validator for tests, run through Node. The validator's npm package is
+// installed on first use into a folder of the build tree (under a lock, as tests run side by
+// side), so a fresh machine with Node and npm runs the check; without them, or without the
+// package to be had, the result says why and the test skips.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace kinovo::testing {
+
+inline constexpr const char* kGltfValidatorPackage = "gltf-validator@2.0.0-dev.3.10";
+
+struct GltfValidation {
+    std::string unavailable;  // why the validator could not run; empty when it ran
+    int errors = 0;
+    int warnings = 0;
+    std::string report;  // the issues as the validator gave them
+};
+
+inline std::string RunCommand(const std::string& command, int& status) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        status = pclose(pipe);
+    } else {
+        status = -1;
+    }
+    return output;
+}
+
+// Installs the package into folder unless it is there; the reason it could not, or empty.
+inline std::string InstallGltfValidator(const std::string& folder) {
+    int status = 0;
+    RunCommand("command -v node >/dev/null && command -v npm >/dev/null", status);
+    if (status != 0) {
+        return "Node.js and npm are not installed (scripts/install-packages.sh installs them)";
+    }
+    const std::string installed = folder + "/node_modules/gltf-validator/package.json";
+    const std::string output =
+        RunCommand("mkdir -p '" + folder + "' && flock '" + folder + "/.lock' sh -c 'test -f \"" +
+                       installed + "\" || npm install --prefix \"" + folder +
+                       "\" --no-audit --no-fund --no-save " + kGltfValidatorPackage + "' 2>&1",
+                   status);
+    if (status != 0) {
+        return "the glTF validator package could not be installed: " + output;
+    }
+    return {};
+}
+
+inline GltfValidation ValidateGltf(const std::string& file) {
+    GltfValidation result;
+    result.unavailable = InstallGltfValidator(KINOVO_GLTF_VALIDATOR_DIR);
+    if (!result.unavailable.empty()) {
+        return result;
+    }
+    int status = 0;
+    const std::string output =
+        RunCommand(std::string("node '") + KINOVO_GLTF_VALIDATE_SCRIPT + "' '" +
+                       KINOVO_GLTF_VALIDATOR_DIR + "' '" + file + "' 2>&1",
+                   status);
+    const nlohmann::json issues = nlohmann::json::parse(output, nullptr, false);
+    if (issues.is_discarded() || !issues.is_object()) {
+        result.errors = -1;
+        result.report = output;
+        return result;
+    }
+    result.errors = issues.value("numErrors", -1);
+    result.warnings = issues.value("numWarnings", 0);
+    result.report = issues.dump(1);
+    return result;
+}
+
+}  // namespace kinovo::testing
+
+// Skips the test when the validator cannot run; otherwise expects a file without errors.
+#define EXPECT_GLTF_VALID(path)                                                          \
+    do {                                                                                 \
+        const ::kinovo::testing::GltfValidation validation =                             \
+            ::kinovo::testing::ValidateGltf(path);                                       \
+        if (!validation.unavailable.empty()) {                                           \
+            GTEST_SKIP() << "The glTF validator cannot run: " << validation.unavailable; \
+        }                                                                                \
+        EXPECT_EQ(validation.errors, 0) << validation.report;                            \
+    } while (false)
