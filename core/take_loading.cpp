@@ -91,6 +91,7 @@ Result<RoleMapping> MapPoints(const Capture& capture, const TakeLoadOptions& opt
         }
         chosen = main->mapping;
         summary.mappingChosen = true;
+        summary.missingParts = main->missing;
     } else {
         Result<MarkerMappingChoice> choice = ChooseMapping(labels, options.mapping);
         if (!choice) {
@@ -203,8 +204,8 @@ std::string DescribeTake(const TakeSummary& summary) {
         // The recognition's report, line by line, in the file's own labels.
         std::size_t start = 0;
         while (start < summary.markerSet.size()) {
-            const std::size_t end = std::min(summary.markerSet.find('\n', start),
-                                             summary.markerSet.size());
+            const std::size_t end =
+                std::min(summary.markerSet.find('\n', start), summary.markerSet.size());
             std::string line = summary.markerSet.substr(start, end - start);
             if (line.starts_with("marker set ")) {
                 line.erase(0, 11);

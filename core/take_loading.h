@@ -55,10 +55,13 @@ struct TakeSummary {
     double frameRate = 0.0;
     std::size_t frames = 0;
     std::size_t markers = 0;
-    std::string mapping;                 // the mapping used ("kinovo" for take texts)
+    std::string mapping;  // the mapping used ("kinovo" for take texts)
     // How the file's labels were recognised, in its own labels, a line per body part; empty
     // where a mapping was named or the file carries Kinovo's names.
     std::string markerSet;
+    // The body parts the recognised marker set does not cover, each with the labels it needs in
+    // the file's own convention; empty when every part is covered or no set was recognised.
+    std::string missingParts;
     bool mappingChosen = false;          // chosen by the file's labels rather than asked for
     std::vector<MarkerId> missingRoles;  // what keeps the take from being solved
     std::size_t filledSamples = 0;

@@ -400,7 +400,9 @@ TEST(KinovoSolve, AMarkerSetThatCannotBeSolvedSaysWhyButGivesItsMarkers) {
     const std::string input = testing::WriteTestFile("solve_head.c3d", writer.Bytes());
     const RunResult bvh = RunSolve(input + " --bvh " + ::testing::TempDir() + "solve_head.bvh");
     EXPECT_EQ(bvh.status, 1);
-    EXPECT_TRUE(bvh.err.starts_with("The take cannot be solved: the kinovo mapping gives no root"))
+    // Said in the file's own labels.
+    EXPECT_TRUE(bvh.err.starts_with(
+        "The take cannot be solved: its marker set does not cover the pelvis (needs LASI"))
         << bvh.err;
     const RunResult markers =
         RunSolve(input + " --markers " + ::testing::TempDir() + "solve_head.csv");

@@ -247,8 +247,8 @@ TEST_F(RealTakes, SetsWithoutJointCentresAreSolvedByTheRefinedMethod) {
         const char* mapping;
         double rate;
         std::size_t frames;
-    } cases[] = {{"hdm05_dg_06-03_03_120.c3d", "full-body-41", 120.0, 202},
-                 {"rehazenter_2014001_c1_01.c3d", "isb-full-body", 100.0, 387}};
+    } cases[] = {{"hdm05_dg_06-03_03_120.c3d", "vicon-full-body", 120.0, 202},
+                 {"rehazenter_2014001_c1_01.c3d", "isb", 100.0, 387}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const Result<LoadedTake> loaded = LoadTake(TakeSource::File(Path(c.file)));

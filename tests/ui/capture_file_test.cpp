@@ -93,8 +93,8 @@ TEST_F(CaptureFileTest, AMarkerSetWithoutEveryRolePlaysItsMarkersOnly) {
     EXPECT_FALSE(Doc()->HasMotion());
     EXPECT_EQ(Doc()->FrameCount(), 30u);
     EXPECT_TRUE(Frame()->m_wndStatusBar->currentMessage().startsWith(
-        Ui("マーカーのみ表示します (スケルトンと体なし): 対応づけ kinovo には root, chest",
-           "Markers only, no skeleton or body: the kinovo mapping gives no root, chest")))
+        Ui("マーカーのみ表示します (スケルトンと体なし): 対応づけ plug-in-gait には root, chest",
+           "Markers only, no skeleton or body: the plug-in-gait mapping gives no root, chest")))
         << Frame()->m_wndStatusBar->currentMessage().toStdString();
     // It plays: the frame moves, wraps, and no pose is asked of a motion it does not have.
     Doc()->SetStep(7);
