@@ -40,8 +40,8 @@ Status WhyUnsolved(const TakeSummary& summary) {
     }
     // What the file's labels lack, in their own convention where a marker set was recognised.
     if (!summary.missingRoles.empty() && !summary.missingParts.empty()) {
-        return "The take cannot be solved: its marker set does not cover the " +
-               summary.missingParts + ".";
+        return Status::Failure("The take cannot be solved: its marker set does not cover the " +
+                               summary.missingParts + ".");
     }
     if (!summary.missingRoles.empty()) {
         return Status::Failure("The take cannot be solved: the " + summary.mapping +

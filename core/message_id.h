@@ -132,6 +132,7 @@ enum class MessageId : std::uint16_t {
     bodyLandmarksUnreadable,
     bodyLandmarksIncomplete,
     bodyMeshUnusable,
+    bodyNotMeasured,
 
     // The scene view's own.
     pictureNotDrawn,
@@ -159,6 +160,27 @@ enum class MessageId : std::uint16_t {
     videoNoConversion,
     videoNoPicture,
     videoOutOfMemory,
+
+    // glTF export of the motion and the body.
+    gltfNoMotion,
+    gltfMotionMismatch,
+    gltfNoFrameRate,
+    gltfRootNotNumber,
+    gltfSolvedFlags,
+    gltfNothingSolved,
+    gltfOutOfMemory,
+    gltfTimesTooLong,
+    gltfFileTooLarge,
+    gltfBodyUnusable,  // "The body mesh cannot be exported: %1.", %1 being one of the faults below
+    gltfBodyArrays,
+    gltfBodyPosition,
+    gltfBodyIndices,
+    gltfBodyTriangleVertex,
+    gltfBodyPart,
+    gltfBodyNoTriangle,
+    gltfBodyWeight,
+    gltfBodyJoint,
+    gltfBodyUnbound,
 
     // Writing a file.
     cannotWrite,  // "Cannot write %1: %2", %2 being the system's reason

@@ -1222,6 +1222,106 @@
         <comment>system_read_only</comment>
         <translation>Read-only file system</translation>
     </message>
+    <message>
+        <source>The body is left out: the subject was not measured.</source>
+        <comment>body_not_measured</comment>
+        <translation>The body is left out: the subject was not measured.</translation>
+    </message>
+    <message>
+        <source>There is no motion to export.</source>
+        <comment>gltf_no_motion</comment>
+        <translation>There is no motion to export.</translation>
+    </message>
+    <message>
+        <source>The motion does not fit the skeleton: the skeleton has %1 joints and the motion %2.</source>
+        <comment>gltf_motion_mismatch</comment>
+        <translation>The motion does not fit the skeleton: the skeleton has %1 joints and the motion %2.</translation>
+    </message>
+    <message>
+        <source>The motion has no frame rate.</source>
+        <comment>gltf_no_frame_rate</comment>
+        <translation>The motion has no frame rate.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s root position at frame %1 is no number.</source>
+        <comment>gltf_root_not_number</comment>
+        <translation>The motion&apos;s root position at frame %1 is no number.</translation>
+    </message>
+    <message>
+        <source>The solved flags cover %1 frames and the motion has %2.</source>
+        <comment>gltf_solved_flags</comment>
+        <translation>The solved flags cover %1 frames and the motion has %2.</translation>
+    </message>
+    <message>
+        <source>No frame of the motion was solved: there is nothing to export.</source>
+        <comment>gltf_nothing_solved</comment>
+        <translation>No frame of the motion was solved: there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to export the motion as glTF.</source>
+        <comment>gltf_out_of_memory</comment>
+        <translation>There is not enough memory to export the motion as glTF.</translation>
+    </message>
+    <message>
+        <source>The motion is too long for glTF&apos;s times: frame %1 would fall at the same time as the frame before it.</source>
+        <comment>gltf_times_too_long</comment>
+        <translation>The motion is too long for glTF&apos;s times: frame %1 would fall at the same time as the frame before it.</translation>
+    </message>
+    <message>
+        <source>The motion is too long for one glTF file: it would take %1 MB, and a glTF binary file holds at most 4 GB.</source>
+        <comment>gltf_file_too_large</comment>
+        <translation>The motion is too long for one glTF file: it would take %1 MB, and a glTF binary file holds at most 4 GB.</translation>
+    </message>
+    <message>
+        <source>The body mesh cannot be exported: %1.</source>
+        <comment>gltf_body_unusable</comment>
+        <translation>The body mesh cannot be exported: %1.</translation>
+    </message>
+    <message>
+        <source>its vertex arrays differ in length or are empty</source>
+        <comment>gltf_body_arrays</comment>
+        <translation>its vertex arrays differ in length or are empty</translation>
+    </message>
+    <message>
+        <source>a vertex&apos;s position is no number</source>
+        <comment>gltf_body_position</comment>
+        <translation>a vertex&apos;s position is no number</translation>
+    </message>
+    <message>
+        <source>its indices do not make whole triangles</source>
+        <comment>gltf_body_indices</comment>
+        <translation>its indices do not make whole triangles</translation>
+    </message>
+    <message>
+        <source>a triangle names a vertex it does not have</source>
+        <comment>gltf_body_triangle_vertex</comment>
+        <translation>a triangle names a vertex it does not have</translation>
+    </message>
+    <message>
+        <source>a part does not cover whole triangles of the mesh</source>
+        <comment>gltf_body_part</comment>
+        <translation>a part does not cover whole triangles of the mesh</translation>
+    </message>
+    <message>
+        <source>no part has a triangle</source>
+        <comment>gltf_body_no_triangle</comment>
+        <translation>no part has a triangle</translation>
+    </message>
+    <message>
+        <source>a vertex has a weight that is negative or no number</source>
+        <comment>gltf_body_weight</comment>
+        <translation>a vertex has a weight that is negative or no number</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to a joint the skeleton does not have</source>
+        <comment>gltf_body_joint</comment>
+        <translation>a vertex is bound to a joint the skeleton does not have</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to no joint</source>
+        <comment>gltf_body_unbound</comment>
+        <translation>a vertex is bound to no joint</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>

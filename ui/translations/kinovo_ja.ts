@@ -1222,6 +1222,106 @@
         <comment>system_read_only</comment>
         <translation>読み取り専用のファイル システムです</translation>
     </message>
+    <message>
+        <source>The body is left out: the subject was not measured.</source>
+        <comment>body_not_measured</comment>
+        <translation>体は表示しません: 被験者が測定されていません。</translation>
+    </message>
+    <message>
+        <source>There is no motion to export.</source>
+        <comment>gltf_no_motion</comment>
+        <translation>書き出すモーションがありません。</translation>
+    </message>
+    <message>
+        <source>The motion does not fit the skeleton: the skeleton has %1 joints and the motion %2.</source>
+        <comment>gltf_motion_mismatch</comment>
+        <translation>モーションがスケルトンに合いません。スケルトンの関節は %1 個、モーションは %2 個です。</translation>
+    </message>
+    <message>
+        <source>The motion has no frame rate.</source>
+        <comment>gltf_no_frame_rate</comment>
+        <translation>モーションにフレームレートがありません。</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s root position at frame %1 is no number.</source>
+        <comment>gltf_root_not_number</comment>
+        <translation>フレーム %1 のモーションのルート位置が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The solved flags cover %1 frames and the motion has %2.</source>
+        <comment>gltf_solved_flags</comment>
+        <translation>解けたフレームの印は %1 フレーム分ですが、モーションは %2 フレームです。</translation>
+    </message>
+    <message>
+        <source>No frame of the motion was solved: there is nothing to export.</source>
+        <comment>gltf_nothing_solved</comment>
+        <translation>モーションに解けたフレームがひとつもないため、書き出すものがありません。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to export the motion as glTF.</source>
+        <comment>gltf_out_of_memory</comment>
+        <translation>モーションを glTF に書き出すにはメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>The motion is too long for glTF&apos;s times: frame %1 would fall at the same time as the frame before it.</source>
+        <comment>gltf_times_too_long</comment>
+        <translation>モーションが長すぎて glTF の時刻で表せません。フレーム %1 が前のフレームと同じ時刻になります。</translation>
+    </message>
+    <message>
+        <source>The motion is too long for one glTF file: it would take %1 MB, and a glTF binary file holds at most 4 GB.</source>
+        <comment>gltf_file_too_large</comment>
+        <translation>モーションが長すぎて 1 つの glTF ファイルに収まりません。%1 MB になりますが、glTF のバイナリ ファイルは 4 GB までです。</translation>
+    </message>
+    <message>
+        <source>The body mesh cannot be exported: %1.</source>
+        <comment>gltf_body_unusable</comment>
+        <translation>体のメッシュを書き出せません: %1。</translation>
+    </message>
+    <message>
+        <source>its vertex arrays differ in length or are empty</source>
+        <comment>gltf_body_arrays</comment>
+        <translation>頂点の配列の長さがそろっていないか、空です</translation>
+    </message>
+    <message>
+        <source>a vertex&apos;s position is no number</source>
+        <comment>gltf_body_position</comment>
+        <translation>頂点の位置が数値ではありません</translation>
+    </message>
+    <message>
+        <source>its indices do not make whole triangles</source>
+        <comment>gltf_body_indices</comment>
+        <translation>インデックスが三角形の組になっていません</translation>
+    </message>
+    <message>
+        <source>a triangle names a vertex it does not have</source>
+        <comment>gltf_body_triangle_vertex</comment>
+        <translation>三角形がメッシュにない頂点を指しています</translation>
+    </message>
+    <message>
+        <source>a part does not cover whole triangles of the mesh</source>
+        <comment>gltf_body_part</comment>
+        <translation>パーツがメッシュの三角形を丸ごと覆っていません</translation>
+    </message>
+    <message>
+        <source>no part has a triangle</source>
+        <comment>gltf_body_no_triangle</comment>
+        <translation>三角形を持つパーツがありません</translation>
+    </message>
+    <message>
+        <source>a vertex has a weight that is negative or no number</source>
+        <comment>gltf_body_weight</comment>
+        <translation>頂点の重みが負か、数値ではありません</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to a joint the skeleton does not have</source>
+        <comment>gltf_body_joint</comment>
+        <translation>頂点がスケルトンにない関節に結び付いています</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to no joint</source>
+        <comment>gltf_body_unbound</comment>
+        <translation>頂点がどの関節にも結び付いていません</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>
