@@ -156,6 +156,44 @@ TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     EXPECT_FALSE(LoadTake(TakeSource::File(::testing::TempDir() + "nothing_here.c3d")));
 }
 
+// A recording of two people: each subject is recognised and solved on its own, the first followed;
+// one can be asked for by name, and a name the file does not have is refused with its subjects.
+TEST(LoadTake, EverySubjectOfARecordingIsSolvedOnItsOwn) {
+    const std::string path = testing::WriteTestFile("two_subjects.c3d", testing::TwoSubjectC3d(60));
+    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path));
+    ASSERT_TRUE(loaded) << loaded.Message();
+    const LoadedTake& take = loaded.Value();
+    EXPECT_EQ(take.subject, "Ann");
+    ASSERT_EQ(take.otherBodies.size(), 1u);
+    const LoadedBody& bob = take.otherBodies[0];
+    EXPECT_EQ(bob.subject, "Bob");
+    ASSERT_TRUE(take.HasMotion());
+    ASSERT_TRUE(bob.solution.HasMotion());
+    // The same subject two metres along the room's X: marker space's x, 200 cm the other way.
+    for (std::uint32_t f : {0u, 59u}) {
+        const float ann = take.solution.motion->rootPositions[f].x;
+        const float other = bob.solution.motion->rootPositions[f].x;
+        EXPECT_NEAR(ann - other, 200.0f, 1e-3f) << f;
+    }
+    EXPECT_EQ(bob.roles.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
+    EXPECT_EQ(take.others.MarkerCount(), 0u);  // every marker is a role of one of them
+    EXPECT_NE(DescribeTake(take.summary).find("Subjects: Ann, Bob"), std::string::npos);
+
+    TakeLoadOptions onlyBob;
+    onlyBob.subject = "Bob";
+    const Result<LoadedTake> asked = LoadTake(TakeSource::File(path), onlyBob);
+    ASSERT_TRUE(asked) << asked.Message();
+    EXPECT_EQ(asked.Value().subject, "Bob");
+    EXPECT_TRUE(asked.Value().otherBodies.empty());
+    EXPECT_EQ(asked.Value().solution.motion->rootPositions[0].x,
+              bob.solution.motion->rootPositions[0].x);
+
+    TakeLoadOptions nobody;
+    nobody.subject = "Carl";
+    EXPECT_EQ(LoadTake(TakeSource::File(path), nobody).Message(),
+              "The file has no subject \"Carl\"; its subjects are Ann, Bob.");
+}
+
 // The real recordings of other laboratories, where they are at hand.
 class RealTakes : public ::testing::Test {
 protected:
