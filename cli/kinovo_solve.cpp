@@ -104,7 +104,8 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     const bool everySubject = options.IsBatch() && !take.otherBodies.empty();
     const auto writeOutputs = [&](bool needingMotion) {
         const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
-            const OutputSource source{*take.capture, solution, frames};
+            const OutputSource source{*take.capture, solution, frames,
+                                      !take.capture->kinovoNames && load.fillSeconds > 0.0};
             for (std::size_t i = 0; i < kinds.size(); ++i) {
                 if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
                     if (Status written = kinds[i].write(source, files[i]); !written) {

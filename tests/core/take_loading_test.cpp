@@ -120,6 +120,15 @@ TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {
     const std::size_t hand = *take.capture->points.FindMarker("hand_left");
     EXPECT_TRUE(take.capture->points.IsFilled(60, hand));
     EXPECT_FALSE(take.capture->points.IsFilled(40, hand));
+    // The markers table says so too: the samples as the file has them, the filled ones marked.
+    const std::string csv = FormatMarkersCsv(take.capture->points, 60, 61, true);
+    EXPECT_TRUE(csv.starts_with("frame,marker,x,y,z,filled\n"));
+    EXPECT_NE(csv.find("\n60,hand_left,"), std::string::npos);
+    const std::size_t row = csv.find("\n60,hand_left,");
+    EXPECT_EQ(csv.substr(csv.find('\n', row + 1) - 2, 2), ",1");
+    const std::size_t other = csv.find("\n60,hand_right,");
+    EXPECT_EQ(csv.substr(csv.find('\n', other + 1) - 2, 2), ",0");
+    EXPECT_EQ(FormatMarkersCsv(take.capture->points, 60, 61).find("filled"), std::string::npos);
     // The racket is a marker beside the roles; every role is drawn from the mapped markers.
     ASSERT_EQ(take.others.MarkerCount(), 1u);
     EXPECT_EQ(take.others.Name(0), "stick_out");
