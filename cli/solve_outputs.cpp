@@ -32,7 +32,8 @@ Status WriteBvh(const OutputSource& source, const std::string& path) {
 
 Status WriteMarkers(const OutputSource& source, const std::string& path) {
     const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
-    return WriteFileAtomically(path, FormatMarkersCsv(source.capture.points, r.first, r.end));
+    return WriteFileAtomically(
+        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
 }
 
 Status WriteAngles(const OutputSource& source, const std::string& path) {

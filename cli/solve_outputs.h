@@ -27,6 +27,7 @@ struct OutputSource {
     const Capture& capture;
     Solution& solution;
     FrameRange frames;
+    bool gapsFilled = false;  // the load filled the capture's short gaps
 };
 
 struct SolveOutputKind {

@@ -106,6 +106,26 @@ TEST_F(CaptureFileTest, AMarkerSetWithoutEveryRolePlaysItsMarkersOnly) {
     Doc()->Stop();
 }
 
+// A recording of two people: both are drawn, each with its own skeleton.
+TEST_F(CaptureFileTest, EverySubjectOfARecordingIsDrawn) {
+    const std::string path = WriteTestFile("viewer_two.c3d", TwoSubjectC3d(60));
+    ASSERT_TRUE(Frame()->OpenTakeFile(QString::fromStdString(path)));
+    ASSERT_EQ(Doc()->Take().otherBodies.size(), 1u);
+    Show(false, true, false);
+    View()->m_display.m_bShowFrameRate = false;
+    FrameTheSubject(6.0f);
+    const int both = LitGreyPixels(Render());
+    TakeLoadOptions options = Doc()->LoadOptions();
+    options.subject = "Ann";
+    Doc()->SetLoadOptions(options);
+    ASSERT_TRUE(Frame()->OpenTakeFile(QString::fromStdString(path)));
+    ASSERT_TRUE(Doc()->Take().otherBodies.empty());
+    FrameTheSubject(6.0f);
+    const int one = LitGreyPixels(Render());
+    EXPECT_GT(one, 200);
+    EXPECT_GT(both, one + one / 2);
+}
+
 TEST_F(CaptureFileTest, TheCaptureMenuChoosesTheMarkerSetAndTheGapsAndReopensTheFile) {
     const std::string path =
         WriteTestFile("viewer_menu.c3d", DriftingC3d(240, {{"hand_left", {50, 70}}}));
