@@ -147,6 +147,10 @@ constexpr MessageText kMessages[] = {
     {MessageId::mappingGivenTwice, "mapping_given_twice", "'%1' is given twice (first on line %2)"},
     {MessageId::mappingEndOfLine, "mapping_end_of_line", "the end of the line"},
 
+    {MessageId::subjectMissing, "subject_missing",
+     "The file has no subject \"%1\"; its subjects are %2."},
+    {MessageId::subjectsNone, "subjects_none", "none recognised"},
+
     {MessageId::refinedLateralOnly, "refined_lateral_only",
      "The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion "
      "axis."},

@@ -105,6 +105,10 @@ enum class MessageId : std::uint16_t {
     mappingGivenTwice,
     mappingEndOfLine,  // where a token is expected and the line has ended
 
+    // The subject asked for in a recording of several.
+    subjectMissing,
+    subjectsNone,
+
     // The refined method: the markers it needs, the filter, the measurement.
     refinedLateralOnly,
     refinedHipRegression,

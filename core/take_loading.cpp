@@ -115,11 +115,10 @@ Result<std::vector<MappedBody>> MapBodies(const Capture& capture, const TakeLoad
                 }
             }
             if (chosen.empty()) {
-                return Status::Failure(
-                    "The file has no subject \"" + options.subject + "\"; its subjects are " +
-                    (recognised.subjects.empty() ? std::string("none recognised")
-                                                 : SubjectList(recognised.subjects)) +
-                    ".");
+                return Status::Failure(MessageId::subjectMissing, options.subject,
+                                       recognised.subjects.empty()
+                                           ? MessageArg(MakeMessage(MessageId::subjectsNone))
+                                           : MessageArg(SubjectList(recognised.subjects)));
             }
         } else if (const landmarks::RecognisedSubject* main = recognised.Main()) {
             chosen.push_back(main);

@@ -264,6 +264,13 @@ const MessageTranslation kTranslations[] = {
     {MessageId::mappingEndOfLine,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the end of the line", "mapping_end_of_line")},
 
+    // The subject asked for in a recording of several.
+    {MessageId::subjectMissing,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "The file has no subject \"%1\"; its subjects are %2.",
+                        "subject_missing")},
+    {MessageId::subjectsNone,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "none recognised", "subjects_none")},
+
     // The refined method: the markers it needs, the filter, the measurement.
     {MessageId::refinedLateralOnly,
      QT_TRANSLATE_NOOP3("kinovo::Message",

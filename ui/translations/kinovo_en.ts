@@ -1322,6 +1322,16 @@
         <comment>gltf_body_unbound</comment>
         <translation>a vertex is bound to no joint</translation>
     </message>
+    <message>
+        <source>The file has no subject &quot;%1&quot;; its subjects are %2.</source>
+        <comment>subject_missing</comment>
+        <translation>The file has no subject &quot;%1&quot;; its subjects are %2.</translation>
+    </message>
+    <message>
+        <source>none recognised</source>
+        <comment>subjects_none</comment>
+        <translation>none recognised</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>

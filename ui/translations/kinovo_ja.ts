@@ -1322,6 +1322,16 @@
         <comment>gltf_body_unbound</comment>
         <translation>頂点がどの関節にも結び付いていません</translation>
     </message>
+    <message>
+        <source>The file has no subject &quot;%1&quot;; its subjects are %2.</source>
+        <comment>subject_missing</comment>
+        <translation>ファイルに被験者 &quot;%1&quot; はいません。被験者: %2。</translation>
+    </message>
+    <message>
+        <source>none recognised</source>
+        <comment>subjects_none</comment>
+        <translation>認識できたものはありません</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>
