@@ -48,7 +48,7 @@ struct TakeLoadResult {
     std::size_t frames = 0;            // tooFewFrames: the number of frame records found
     MarkerId marker = MarkerId::root;  // missingMarker: the first marker not found
     // What to tell the user: success for success, and a silent failure where nothing is to be
-    // told (see below).
+    // told (a built-in take's missing marker, which LoadMarkerTable keeps to itself).
     Status failure;
 
     bool Succeeded() const { return status == TakeLoadStatus::ok; }
