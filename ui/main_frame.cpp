@@ -476,7 +476,7 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
                           QString::fromStdString(summary.mapping),
                           LocalMessage(summary.methodReason));
     }
-    if (summary.filledSamples > 0 || summary.unsolvedFrames > 0) {
+    if (!summary.method.empty() && (summary.filledSamples > 0 || summary.unsolvedFrames > 0)) {
         notes << tr("%1 samples filled; %2 frames unsolved (their pose is held, greyed).")
                      .arg(summary.filledSamples)
                      .arg(summary.unsolvedFrames);

@@ -1356,6 +1356,11 @@
         <comment>method_no_joint_centres</comment>
         <translation>the marker set has no joint centres</translation>
     </message>
+    <message>
+        <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>
+        <comment>classic_no_size</comment>
+        <translation>The body cannot be measured: at frame %1 its markers all lie at one point.</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>

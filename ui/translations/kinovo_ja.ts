@@ -1356,6 +1356,11 @@
         <comment>method_no_joint_centres</comment>
         <translation>マーカーセットに関節中心がありません</translation>
     </message>
+    <message>
+        <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>
+        <comment>classic_no_size</comment>
+        <translation>体を計測できません: フレーム %1 でマーカーがすべて1点に重なっています。</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>
