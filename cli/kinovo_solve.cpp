@@ -77,7 +77,8 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     }
     // The markers are written even where the take was not solved.
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
-    const OutputSource source{take, options.frames.value_or(FrameRange{0, UINT32_MAX})};
+    const OutputSource source{take, options.frames.value_or(FrameRange{0, UINT32_MAX}),
+                              options.forceThreshold};
     const auto writeOutputs = [&](bool needingMotion) {
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {

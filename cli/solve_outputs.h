@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/kinetics/take_kinetics.h"
 #include "core/result.h"
 #include "core/take_loading.h"
 
@@ -25,6 +27,12 @@ struct FrameRange {
 struct OutputSource {
     LoadedTake& take;
     FrameRange frames;
+    double forceThreshold = kDefaultForceThreshold;  // newtons, for the plates' centres of pressure
+    // The plates' forces and the events, computed on first use for the outputs that need them
+    // and kept for the others.
+    mutable std::optional<TakeKinetics> kinetics = {};
+
+    const TakeKinetics& Kinetics() const;
 };
 
 struct SolveOutputKind {
