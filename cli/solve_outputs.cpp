@@ -20,26 +20,33 @@ FrameRange Within(FrameRange range, std::size_t frames) {
 }
 
 Status WriteJoints(const OutputSource& source, const std::string& path) {
-    Solution& solution = source.take.solution;
+    Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
     return WriteFileAtomically(
         path, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end));
 }
 
 Status WriteBvh(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.take.solution;
+    const Solution& solution = source.solution;
     return WriteFileAtomically(path, ExportBvh(*solution.figure, *solution.motion));
 }
 
 Status WriteMarkers(const OutputSource& source, const std::string& path) {
-    const FrameRange r = Within(source.frames, source.take.FrameCount());
-    return WriteFileAtomically(path, FormatMarkersCsv(source.take.capture->points, r.first, r.end));
+    const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
+    return WriteFileAtomically(
+        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
 }
 
 Status WriteAngles(const OutputSource& source, const std::string& path) {
-    const CMotionData& motion = *source.take.solution.motion;
+    const CMotionData& motion = *source.solution.motion;
     const FrameRange r = Within(source.frames, motion.frameCount);
     return WriteAnglesCsv(path, motion, r.first, r.end);
+}
+
+// The plates' forces and events; a take with none when the caller computed none.
+const TakeKinetics& Kinetics(const OutputSource& source) {
+    static const TakeKinetics none;
+    return source.kinetics != nullptr ? *source.kinetics : none;
 }
 
 // Every note of the plates' computation, one a line, for a refusal that says why.
@@ -52,18 +59,18 @@ std::string Notes(const GroundReactions& reactions) {
 }
 
 Status WriteForces(const OutputSource& source, const std::string& path) {
-    const GroundReactions& reactions = source.Kinetics().reactions;
+    const GroundReactions& reactions = Kinetics(source).reactions;
     if (!reactions.HasAny()) {
         return Status::Failure(reactions.plates.empty()
                                    ? "The take has no force platforms to compute forces from."
                                    : "No force platform of the take can be computed." +
                                          Notes(reactions));
     }
-    return WriteFileAtomically(path, FormatForcesCsv(reactions, source.take.capture->info.units));
+    return WriteFileAtomically(path, FormatForcesCsv(reactions, source.capture.info.units));
 }
 
 Status WriteAnalog(const OutputSource& source, const std::string& path) {
-    const AnalogData& analog = source.take.capture->analog;
+    const AnalogData& analog = source.capture.analog;
     if (analog.IsEmpty()) {
         return Status::Failure("The take has no analog channels.");
     }
@@ -72,17 +79,17 @@ Status WriteAnalog(const OutputSource& source, const std::string& path) {
 
 Status WriteEvents(const OutputSource& source, const std::string& path) {
     return WriteFileAtomically(
-        path, FormatEventsCsv(source.Kinetics().events, source.take.capture->points.FrameRate()));
+        path, FormatEventsCsv(Kinetics(source).events, source.capture.points.FrameRate()));
 }
 
 Status WriteCycles(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.take.solution;
+    const Solution& solution = source.solution;
     const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
     if (!curves) {
         return curves.GetStatus();
     }
     const AngleCycles cycles =
-        NormaliseAnglesToCycles(curves.Value(), solution.solved, source.Kinetics().events);
+        NormaliseAnglesToCycles(curves.Value(), solution.solved, Kinetics(source).events);
     if (cycles.cycles.empty()) {
         return Status::Failure(
             "The take has no gait cycle: no foot strikes twice in its events or on its plates.");
@@ -98,23 +105,16 @@ constexpr std::array<SolveOutputKind, 8> kKinds = {{
     {"--forces",
      "every force platform's force, centre of pressure and free moment at every analog "
      "sample (CSV)",
-     "_forces.csv", false, false, WriteForces},
+     "_forces.csv", false, false, WriteForces, true},
     {"--analog", "every analog channel at every sample, in its units (CSV)", "_analog.csv", false,
      false, WriteAnalog},
     {"--events", "the gait events: the file's own, or those its force platforms show (CSV)",
-     "_events.csv", false, false, WriteEvents},
+     "_events.csv", false, false, WriteEvents, true},
     {"--cycles", "every joint angle over each gait cycle, 0 to 100 percent (CSV)", "_cycles.csv",
-     true, false, WriteCycles},
+     true, false, WriteCycles, true},
 }};
 
 }  // namespace
-
-const TakeKinetics& OutputSource::Kinetics() const {
-    if (!kinetics) {
-        kinetics = ComputeTakeKinetics(take, forceThreshold);
-    }
-    return *kinetics;
-}
 
 std::span<const SolveOutputKind> SolveOutputKinds() {
     return kKinds;

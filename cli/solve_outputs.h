@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,17 +21,17 @@ struct FrameRange {
     std::uint32_t end = 0;
 };
 
-// What an output is written from: the take, and the frames asked for (every frame unless
-// --frames says otherwise; an output that covers fewer frames stops at its own end).
+// What an output is written from: the recording, the solution of the body it is for (a file of
+// several subjects writes one set of outputs per subject), and the frames asked for (every frame
+// unless --frames says otherwise; an output that covers fewer frames stops at its own end).
 struct OutputSource {
-    LoadedTake& take;
+    const Capture& capture;
+    Solution& solution;
     FrameRange frames;
-    double forceThreshold = kDefaultForceThreshold;  // newtons, for the plates' centres of pressure
-    // The plates' forces and the events, computed on first use for the outputs that need them
-    // and kept for the others.
-    mutable std::optional<TakeKinetics> kinetics = {};
-
-    const TakeKinetics& Kinetics() const;
+    bool gapsFilled = false;  // the load filled the capture's short gaps
+    // The plates' forces and the gait events, for the outputs that write them; computed once per
+    // input (at kinovo-solve's --force-threshold) where one of them is asked for, else null.
+    const TakeKinetics* kinetics = nullptr;
 };
 
 struct SolveOutputKind {
@@ -43,6 +42,7 @@ struct SolveOutputKind {
     bool takesFrames = true;     // --frames applies to it
     // Writes the output at path, whole or not at all.
     Status (*write)(const OutputSource& source, const std::string& path) = nullptr;
+    bool usesKinetics = false;  // writes the plates' forces or the gait events
 };
 
 // Every kind, in the order --help lists them.

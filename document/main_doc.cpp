@@ -136,6 +136,8 @@ bool CMainDoc::IsPoseHeld() const {
 void CMainDoc::Pose(std::uint32_t frame) {
     if (m_bLoaded && ApplyMotionFrame(*m_take.solution.figure, *m_take.solution.motion, frame)) {
         m_nPosedFrame = frame;
+        // The other subjects of the recording move with it.
+        PoseBodies(m_take, frame);
     }
 }
 

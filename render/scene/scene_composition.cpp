@@ -2,6 +2,16 @@
 
 namespace kinovo {
 
+namespace {
+
+// The pose of the frame is held from an earlier one: the solution did not solve it.
+bool IsHeld(const Solution& solution, std::uint32_t posedFrame) {
+    return solution.HasMotion() && posedFrame < solution.motion->frameCount &&
+           !solution.solved.IsFrameSolved(posedFrame);
+}
+
+}  // namespace
+
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
                         std::uint32_t posedFrame, const DisplaySettings& display) {
     SceneFrame scene;
@@ -15,9 +25,15 @@ SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint
             scene.others = {&take.others};
         }
     }
-    const CMotionData& motion = *take.solution.motion;
-    scene.poseHeld = take.HasMotion() && posedFrame < motion.frameCount &&
-                     !take.solution.solved.IsFrameSolved(posedFrame);
+    scene.poseHeld = IsHeld(take.solution, posedFrame);
+    for (const LoadedBody& body : take.otherBodies) {
+        if (body.solution.HasMotion()) {
+            scene.moreBodies.push_back(
+                {body.solution.figure.get(), {&body.roles}, IsHeld(body.solution, posedFrame)});
+        } else {
+            scene.moreBodies.push_back({nullptr, {&body.roles}, false});
+        }
+    }
     return scene;
 }
 

@@ -47,8 +47,15 @@ std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, doub
     return static_cast<std::uint32_t>(std::clamp(frame, 0.0, sourceFrames - 1.0));
 }
 
-void CopyFigure(const CFigure& from, CFigure& to) {
-    to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
+void CopyFigures(const LoadedTake& take, VideoFigures& figures) {
+    const auto copy = [](const CFigure& from, CFigure& to) {
+        to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
+    };
+    copy(*take.solution.figure, figures.first);
+    figures.others = std::vector<CFigure>(take.otherBodies.size());
+    for (std::size_t b = 0; b < take.otherBodies.size(); ++b) {
+        copy(*take.otherBodies[b].solution.figure, figures.others[b]);
+    }
 }
 
 Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& source,
@@ -68,10 +75,16 @@ Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& sour
 }
 
 QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
-                      const DisplaySettings& display, CFigure& figure, std::uint32_t frame) {
-    const Solution& solution = source.take->solution;
-    ApplyMotionFrame(figure, *solution.motion, frame);
-    const SceneFrame scene = ComposeScene(*source.take, &figure, frame, frame, display);
+                      const DisplaySettings& display, VideoFigures& figures, std::uint32_t frame) {
+    const LoadedTake& take = *source.take;
+    ApplyMotionFrame(figures.first, *take.solution.motion, frame);
+    SceneFrame scene = ComposeScene(take, &figures.first, frame, frame, display);
+    for (std::size_t b = 0; b < take.otherBodies.size() && b < scene.moreBodies.size(); ++b) {
+        if (scene.moreBodies[b].figure != nullptr) {
+            ApplyMotionFrame(figures.others[b], *take.otherBodies[b].solution.motion, frame);
+            scene.moreBodies[b].figure = &figures.others[b];
+        }
+    }
     const FrameOutcome outcome = renderer.RenderScene(scene, *source.camera, false, 0);
     if (!outcome.drawn) {
         return {};
@@ -118,8 +131,8 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     }
     CVideoWriter& writer = *opened.Value();
 
-    CFigure figure;
-    CopyFigure(*solution.figure, figure);
+    VideoFigures figures;
+    CopyFigures(*source.take, figures);
     // The frame-rate figure measures the live view's drawing; a file has none.
     DisplaySettings display = request.display;
     display.m_bShowFrameRate = false;
@@ -128,7 +141,7 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     for (std::uint32_t i = 0; i < total; ++i) {
         const std::uint32_t f =
             request.first + VideoSourceFrame(i, sourceFrames, takeRate, format.frameRate);
-        const QImage image = DrawVideoFrame(renderer, source, display, figure, f);
+        const QImage image = DrawVideoFrame(renderer, source, display, figures, f);
         if (image.isNull()) {
             return Status::Failure("Frame " + std::to_string(f) + " could not be drawn.");
         }
