@@ -18,7 +18,7 @@ std::vector<GaitCycle> FindGaitCycles(const std::vector<GaitEvent>& events) {
         std::vector<double> strikes;
         std::vector<double> offs;
         for (const GaitEvent& e : events) {
-            if (e.side != side) {
+            if (e.side != side || !std::isfinite(e.time)) {
                 continue;
             }
             if (e.kind == GaitEventKind::footStrike) {

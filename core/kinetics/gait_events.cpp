@@ -106,7 +106,9 @@ GaitEvent Detected(GaitSide side, GaitEventKind kind, double time, std::size_t p
     return e;
 }
 
+// In time order; an event at no finite time has no place on the time line and is left out.
 void SortByTime(std::vector<GaitEvent>& events) {
+    std::erase_if(events, [](const GaitEvent& e) { return !std::isfinite(e.time); });
     std::stable_sort(events.begin(), events.end(),
                      [](const GaitEvent& a, const GaitEvent& b) { return a.time < b.time; });
 }
