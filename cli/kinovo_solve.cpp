@@ -33,22 +33,24 @@ std::string FormatMetrics(const BodyMetrics& metrics) {
     return line + "\n";
 }
 
-// Why a loaded take has no motion, for the user.
-std::string WhyUnsolved(const TakeSummary& summary) {
-    if (!summary.methodFailure.empty()) {
-        return summary.methodFailure;
+// Why a loaded take has no motion, for the user: the method's own reason, or one of this
+// program's.
+Status WhyUnsolved(const TakeSummary& summary) {
+    if (!summary.methodFailure.IsEmpty()) {
+        return Status::Failure(summary.methodFailure);
     }
     // What the file's labels lack, in their own convention where a marker set was recognised.
     if (!summary.missingRoles.empty() && !summary.missingParts.empty()) {
-        return "The take cannot be solved: its marker set does not cover the " +
-               summary.missingParts + ".";
+        return Status::Failure("The take cannot be solved: its marker set does not cover the " +
+                               summary.missingParts + ".");
     }
     if (!summary.missingRoles.empty()) {
-        return "The take cannot be solved: the " + summary.mapping + " mapping gives no " +
-               RoleNames(summary.missingRoles) + ".";
+        return Status::Failure("The take cannot be solved: the " + summary.mapping +
+                               " mapping gives no " + RoleNames(summary.missingRoles) + ".");
     }
-    return "No frame of the take can be solved: a marker the skeleton needs is missing at every "
-           "frame.";
+    return Status::Failure(
+        "No frame of the take can be solved: a marker the skeleton needs is missing at every "
+        "frame.");
 }
 
 // Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
@@ -89,7 +91,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     outcome.input = options.inputs[index];
     Result<LoadedTake> loaded = LoadTake(options.takes[index], load);
     if (!loaded) {
-        outcome.status = Status::Failure(loaded.Message());
+        outcome.status = loaded.GetStatus();
         return outcome;
     }
     LoadedTake& take = loaded.Value();
@@ -150,7 +152,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
             return kind.needsMotion && options.outputs[&kind - kinds.data()].wanted;
         });
     if (needsMotion && !take.HasMotion()) {
-        outcome.status = Status::Failure(WhyUnsolved(take.summary));
+        outcome.status = WhyUnsolved(take.summary);
         return outcome;
     }
     Solution& solution = take.solution;

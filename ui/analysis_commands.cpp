@@ -71,7 +71,7 @@ bool CAnalysisCommands::ExportAngles(const QString& path) {
     ScopedWaitCursor waitCursor;
     const Status written = WriteAnglesCsv(path.toStdString(), *m_pDocument->Motion());
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     return true;
@@ -127,7 +127,7 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
         });
     m_pProgress = nullptr;
     if (!filmed && !cancelled) {
-        ShowMessage(filmed.Message());
+        ShowMessage(filmed.GetMessage());
     }
     return filmed.Succeeded();
 }
