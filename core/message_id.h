@@ -67,6 +67,7 @@ enum class MessageId : std::uint16_t {
     c3dDataPastEnd,
     c3dCutShort,
     c3dUnknownUnit,
+    c3dOnlyModelOutputs,
 
     // Marker mappings: the file, then its lines.
     mappingNeither,

@@ -1470,6 +1470,11 @@
         <comment>classic_no_size</comment>
         <translation>The body cannot be measured: at frame %1 its markers all lie at one point.</translation>
     </message>
+    <message>
+        <source>All %1 of the file&apos;s points are a model&apos;s outputs listed under %2, not marker positions: the file holds no markers.</source>
+        <comment>c3d_only_model_outputs</comment>
+        <translation>All %1 of the file&apos;s points are a model&apos;s outputs listed under %2, not marker positions: the file holds no markers.</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>

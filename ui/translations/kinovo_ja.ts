@@ -1469,6 +1469,11 @@
         <comment>classic_no_size</comment>
         <translation>体を計測できません: フレーム %1 でマーカーがすべて1点に重なっています。</translation>
     </message>
+    <message>
+        <source>All %1 of the file&apos;s points are a model&apos;s outputs listed under %2, not marker positions: the file holds no markers.</source>
+        <comment>c3d_only_model_outputs</comment>
+        <translation>ファイルの %1 個の点はすべて %2 に挙げられたモデルの出力で、マーカーの位置ではありません: ファイルにマーカーがありません。</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>
