@@ -56,10 +56,11 @@ Status CSkinMesh::LoadSkin(const std::string& landmarkPath, const std::string& m
         return Status::Failure("The body is left out: the landmark file \"" + landmarkPath +
                                "\" cannot be read.");
     }
-    // A skin bound to made-up landmarks would be worse than none: an incomplete file drops it.
-    if (!ReadLandmarks(landmarks, m_vLandmarks)) {
-        return Status::Failure("The body is left out: the landmark file \"" + landmarkPath +
-                               "\" does not hold the sixteen landmarks.");
+    // A skin bound to made-up landmarks would be worse than none: an incomplete file drops it,
+    // and so does one that is not finite.
+    if (const Status read = ReadLandmarks(landmarks, m_vLandmarks); !read) {
+        return Status::Failure("The body is left out: the landmark file \"" + landmarkPath + "\" " +
+                               read.Message());
     }
     landmarks.close();
     if (FAILED(Load(device, meshPath))) {
