@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/io/capture_text.h"
+#include "core/io/decimal.h"
 #include "core/io/marker_space.h"
 
 namespace kinovo {
@@ -149,9 +150,11 @@ FieldValue ParseValue(std::string_view field, double& value) {
     if (field.empty()) {
         return FieldValue::missing;
     }
-    if (field.front() == '+') {
-        field.remove_prefix(1);
+    const std::optional<std::string_view> digits = WithoutPlusSign(field);
+    if (!digits) {
+        return FieldValue::junk;
     }
+    field = *digits;
     const char* last = field.data() + field.size();
     const auto [end, error] = std::from_chars(field.data(), last, value);
     if (end != last || error == std::errc::invalid_argument) {
