@@ -53,6 +53,10 @@ Result<ReadMarkers> ReadSource(const TakeSource& source, const CaptureReadOption
     const FileBytes& bytes = file.Value();
     MarkerFileReading reading =
         ReadMarkerFile(bytes.Bytes(), options, GivingBackPassedBytes(bytes, told));
+    // A file that changed while it was read gave a mixture: none of it is kept.
+    if (const Status unchanged = bytes.CheckUnchanged(); !unchanged) {
+        return unchanged;
+    }
     if (!reading.data) {
         return reading.data.GetStatus();
     }

@@ -44,10 +44,20 @@ TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
                                  ? FileBytes::Read(source.path)
                                  : Result<FileBytes>(Status::Failure("not a regular file"));
     if (!file) {
-        return NotFound("The file \"" + source.path + "\" cannot be read.");
+        const std::string changed = ChangedWhileReadMessage(source.path);
+        return NotFound(file.Message() == changed
+                            ? changed
+                            : "The file \"" + source.path + "\" cannot be read.");
     }
     const FileBytes& bytes = file.Value();
-    return ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress), threads);
+    TakeTextReading reading =
+        ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress), threads);
+    // A file that changed while it was read gave a mixture of what it was and what it became:
+    // none of it is kept.
+    if (const Status unchanged = bytes.CheckUnchanged(); !unchanged) {
+        return NotFound(unchanged.Message());
+    }
+    return reading;
 }
 
 }  // namespace kinovo
