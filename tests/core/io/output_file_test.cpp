@@ -276,8 +276,9 @@ TEST_F(OutputFileTest, ATransactionKeepsItsOutputsAllOrNone) {
         ASSERT_TRUE(transaction.Write(csv, "new joints"));
         EXPECT_EQ(transaction.Write(In("none/angles.csv"), "x").Message(),
                   "Cannot write \"" + In("none/angles.csv") + "\": No such file or directory");
-        EXPECT_EQ(transaction.Write(bvh, "twice").Message(),
-                  "Cannot write \"" + bvh + "\": it is written twice, as \"" + bvh + "\" too");
+        const std::string again = (m_folder / "." / "motion.bvh").string();
+        EXPECT_EQ(transaction.Write(again, "twice").Message(),
+                  "Cannot write \"" + again + "\": it is written twice, as \"" + bvh + "\" too");
         EXPECT_EQ(Names().size(), 4u);  // the two outputs and their temporaries
     }
     EXPECT_EQ(ReadAll(bvh), "old motion");
