@@ -9,6 +9,7 @@
 //
 // DIR holds the made files, shared with long_take_memory_bench (a temporary folder by default).
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,17 @@ namespace fs = std::filesystem;
 // FileBytes::Read's threshold for each way: map every file, or none.
 constexpr std::size_t kMapEverything = 0;
 constexpr std::size_t kMapNothing = std::numeric_limits<std::size_t>::max();
+
+// The cores this process may run on (taskset narrows them), which the reading uses: the library's
+// count of the machine's cores ignores such a narrowing.
+unsigned CoresToRunOn() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) {
+        return 0;
+    }
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+}
 
 Result<FileBytes> Get(benchmark::State& state, const fs::path& path, std::size_t mapFrom) {
     Result<FileBytes> file = FileBytes::Read(path.string(), mapFrom);
@@ -73,6 +85,7 @@ void BM_GetAndRead(benchmark::State& state, const fs::path& path, std::size_t ma
         const FileBytes& bytes = file.Value();
         CaptureReadOptions options;
         options.takeTextMarkers = TakeTextMarkers::roles;
+        options.threads = CoresToRunOn();
         const MarkerFileReading reading =
             ReadMarkerFile(bytes.Bytes(), options, GivingBackPassedBytes(bytes));
         if (!reading.data) {
