@@ -146,6 +146,9 @@ constexpr MessageText kMessages[] = {
     {MessageId::mappingWeightsSum, "mapping_weights_sum", "the weights add up to %1, not 1"},
     {MessageId::mappingGivenTwice, "mapping_given_twice", "'%1' is given twice (first on line %2)"},
     {MessageId::mappingEndOfLine, "mapping_end_of_line", "the end of the line"},
+    {MessageId::mappingLabelUnwritable, "mapping_label_unwritable",
+     "The label \"%1\" cannot be written in a marker mapping: it is empty or holds a line "
+     "break."},
 
     {MessageId::subjectMissing, "subject_missing",
      "The file has no subject \"%1\"; its subjects are %2."},

@@ -263,6 +263,11 @@ const MessageTranslation kTranslations[] = {
                         "mapping_given_twice")},
     {MessageId::mappingEndOfLine,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the end of the line", "mapping_end_of_line")},
+    {MessageId::mappingLabelUnwritable,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "The label \"%1\" cannot be written in a marker mapping: it is empty or "
+                        "holds a line break.",
+                        "mapping_label_unwritable")},
 
     // The subject asked for in a recording of several.
     {MessageId::subjectMissing,

@@ -157,7 +157,12 @@ private:
             return ReadNumber();
         }
         if (c == '"') {
-            const std::size_t close = m_line.find('"', start + 1);
+            // A quote inside the label is written twice.
+            std::size_t close = m_line.find('"', start + 1);
+            while (close != std::string_view::npos && close + 1 < m_line.size() &&
+                   m_line[close + 1] == '"') {
+                close = m_line.find('"', close + 2);
+            }
             if (close == std::string_view::npos) {
                 m_error = MakeMessage(MessageId::mappingQuoteNotClosed);
                 return false;
@@ -229,7 +234,14 @@ private:
     }
 
     std::optional<Value> Label() {
-        Value value{true, 0.0, {{std::string(m_token.text), 1.0}}};
+        std::string label(m_token.text);
+        if (m_token.kind == TokenKind::quoted) {
+            for (std::size_t at = label.find("\"\""); at != std::string::npos;
+                 at = label.find("\"\"", at + 1)) {
+                label.erase(at, 1);
+            }
+        }
+        Value value{true, 0.0, {{std::move(label), 1.0}}};
         if (!Advance()) {
             return std::nullopt;
         }
