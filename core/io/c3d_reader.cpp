@@ -507,24 +507,36 @@ std::vector<std::string> ReadNames(const C3dParameters& parameters, std::size_t 
 // other scalars, listed by label under POINT. They are not positions (an angle in degrees drawn
 // as a point in millimetres lands near the room's origin): they are kept, marked as model outputs,
 // so nothing that places or draws markers reads them.
-std::size_t MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+struct ModelOutputs {
+    std::size_t marked = 0;
+    std::string groups;  // the parameters that listed them: "POINT:ANGLES, POINT:FORCES"
+};
+
+ModelOutputs MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+    ModelOutputs found;
     std::vector<bool> outputs(data.MarkerCount(), false);
     for (const char* kind : {"ANGLES", "FORCES", "MOMENTS", "POWERS", "SCALARS", "REACTIONS"}) {
+        bool listedOne = false;
         for (const std::string& listed : parameters.Strings("POINT", kind)) {
             const std::string name = PrintableName(listed);
             for (std::size_t k = 0; k < data.MarkerCount(); ++k) {
-                outputs[k] = outputs[k] || (!name.empty() && data.Name(k) == name);
+                if (!outputs[k] && !name.empty() && data.Name(k) == name) {
+                    outputs[k] = true;
+                    listedOne = true;
+                }
             }
         }
+        if (listedOne) {
+            found.groups += (found.groups.empty() ? "POINT:" : ", POINT:") + std::string(kind);
+        }
     }
-    std::size_t marked = 0;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         if (outputs[k]) {
             data.SetKind(k, PointKind::modelOutput);
-            ++marked;
+            ++found.marked;
         }
     }
-    return marked;
+    return found;
 }
 
 // "Vicon Nexus 1.4.116" from the MANUFACTURER group; the company is left out where the product's
@@ -636,8 +648,13 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     capture.info.software = SoftwareName(parameters);
     capture.info.units = units.written;
     capture.info.upAxis = AxisLetter(orientation.up);
-    if (const std::size_t outputs = MarkModelOutputs(parameters, data); outputs > 0) {
-        notes.push_back(std::to_string(outputs) +
+    const ModelOutputs outputs = MarkModelOutputs(parameters, data);
+    if (outputs.marked == data.MarkerCount()) {
+        // Nothing is left to place or draw: a file of a model's outputs only.
+        return Status::Failure(MessageId::c3dOnlyModelOutputs, outputs.marked, outputs.groups);
+    }
+    if (outputs.marked > 0) {
+        notes.push_back(std::to_string(outputs.marked) +
                         " points the file lists as angles, forces, moments, powers or other "
                         "scalars are not marker positions; they are left out.");
     }

@@ -155,6 +155,13 @@ TEST(HostileCapture, BrokenC3dFilesAreRefusedOrLoadWhatTheyHold) {
              return bytes;
          },
          "", 0, "POINT:USED (2) and the header (7) disagree; POINT:USED is taken"},
+        {"every point listed as a model's angles",
+         [] {
+             C3dWriter writer = SmallC3d();
+             writer.AddStrings("POINT", "ANGLES", {"LASI", "RASI"});
+             return writer.Bytes();
+         },
+         "All 2 of the file's points are a model's outputs listed under POINT:ANGLES"},
         {"no points",
          [] {
              C3dWriter writer = SmallC3d();
