@@ -151,6 +151,11 @@ CAssignMarkersDialog::CAssignMarkersDialog(CMainDoc* document, CSceneView* view,
 }
 
 CAssignMarkersDialog::~CAssignMarkersDialog() {
+    // The lists go, and the focus moves, after the rows are gone: nothing may call back then.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (const Row& row : m_rows) {
+        disconnect(row.list, nullptr, this, nullptr);
+    }
     m_pDocument->RemoveListener(this);
     // The view may have gone first, taking the ring with it (the window closing).
     if (m_pView != nullptr) {
@@ -339,8 +344,9 @@ bool CAssignMarkersDialog::PickAt(QPointF point) {
 
 bool CAssignMarkersDialog::eventFilter(QObject* watched, QEvent* event) {
     // A plain left click on the view picks; with Shift it orbits, as ever. The view sees the
-    // click too.
-    if (watched == m_pView && event->type() == QEvent::MouseButtonPress) {
+    // click too. The event's type is asked first: while the view is being destroyed its events
+    // still come here, and it is no longer a scene view to compare with.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_pView.data()) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton && click->modifiers() == Qt::NoModifier &&
             m_pView->m_display.m_bShowMarkers) {

@@ -31,7 +31,8 @@ std::string ShortestNumber(double value) {
 }  // namespace
 
 std::optional<std::string> FormatMappingLabel(std::string_view label) {
-    if (label.empty() || label.find_first_of("\r\n") != std::string_view::npos) {
+    // A line break would end the entry; a carriage return inside quotes is read as written.
+    if (label.empty() || label.find('\n') != std::string_view::npos) {
         return std::nullopt;
     }
     if (const std::optional<std::string> bare = OneLabel(label); bare && *bare == label) {
@@ -49,7 +50,7 @@ std::optional<std::string> FormatMappingLabel(std::string_view label) {
 }
 
 std::optional<std::string> ReadMappingLabel(std::string_view text) {
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
+    if (text.find('\n') != std::string_view::npos) {
         return std::nullopt;  // a further line would be read as an entry of its own
     }
     return OneLabel(text);

@@ -15,7 +15,7 @@ namespace kinovo {
 
 // The label as a mapping text names it: bare (LASI, Derrick:LASI, L.ASI) where it reads as one
 // label, else in double quotes with every quote inside written twice ("Left knee", "*12").
-// Nothing for a label no text can name: an empty one, or one holding a line break.
+// Nothing for a label no text can name: an empty one, or one holding a line break ('\n').
 std::optional<std::string> FormatMappingLabel(std::string_view label);
 
 // The label a text of one line gives, bare or quoted as FormatMappingLabel writes it, blanks and a

@@ -49,7 +49,7 @@ TEST(MappingLabels, StandBareWhereTheyReadAsOneLabelAndQuotedElsewhere) {
         {" padded ", "\" padded \""},
         {"", std::nullopt},
         {"two\nlines", std::nullopt},
-        {"carriage\rreturn", std::nullopt},
+        {"carriage\rreturn", "\"carriage\rreturn\""},  // read as written inside quotes
     };
     for (const LabelCase& c : cases) {
         EXPECT_EQ(FormatMappingLabel(c.label), c.written) << c.label;
