@@ -39,6 +39,7 @@ enum class MessageId : std::uint16_t {
     fileUnreadable,
     fileTooLarge,
     fileIsFolder,
+    fileChangedWhileRead,
     markerDataTooLarge,
 
     // TRC files.
@@ -105,6 +106,7 @@ enum class MessageId : std::uint16_t {
     mappingWeightsSum,
     mappingGivenTwice,
     mappingEndOfLine,  // where a token is expected and the line has ended
+    mappingLabelLikeNumber,
     // A label that no mapping text can name (empty, or holding a line break).
     mappingLabelUnwritable,
 
@@ -143,7 +145,9 @@ enum class MessageId : std::uint16_t {
 
     // The body beside the skeleton.
     bodyLandmarksUnreadable,
-    bodyLandmarksIncomplete,
+    bodyLandmarksRefused,  // the file's name, then what is wrong in it
+    landmarksIncomplete,
+    landmarksNotFinite,
     bodyMeshUnusable,
     bodyNotMeasured,
 
@@ -196,7 +200,10 @@ enum class MessageId : std::uint16_t {
     gltfBodyUnbound,
 
     // Writing a file.
-    cannotWrite,  // "Cannot write %1: %2", %2 being the system's reason
+    cannotWrite,
+    writeToFolder,
+    writeToSocket,
+    writeTwice,  // "Cannot write %1: %2", %2 being the system's reason
 
     // The system's reasons most often met when a file cannot be read or written.
     systemNoSuchFile,
