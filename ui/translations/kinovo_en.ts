@@ -2264,6 +2264,11 @@
         <translation>it is written twice, as %1 too</translation>
     </message>
     <message>
+        <source>it is an input of this run</source>
+        <comment>write_over_input</comment>
+        <translation>it is an input of this run</translation>
+    </message>
+    <message>
         <source>The label &quot;%1&quot; cannot be written in a marker mapping: it is empty or holds a line break.</source>
         <comment>mapping_label_unwritable</comment>
         <translation>The label &quot;%1&quot; cannot be written in a marker mapping: it is empty or holds a line break.</translation>

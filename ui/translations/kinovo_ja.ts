@@ -2263,6 +2263,11 @@
         <translation>%1 としても書き込まれます</translation>
     </message>
     <message>
+        <source>it is an input of this run</source>
+        <comment>write_over_input</comment>
+        <translation>この実行の入力ファイルです</translation>
+    </message>
+    <message>
         <source>The label &quot;%1&quot; cannot be written in a marker mapping: it is empty or holds a line break.</source>
         <comment>mapping_label_unwritable</comment>
         <translation>ラベル &quot;%1&quot; はマーカー対応づけに書けません: 空か、改行を含んでいます。</translation>
