@@ -6,6 +6,7 @@
 #include "core/io/angles_csv.h"
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
+#include "core/io/gait_model_csv.h"
 #include "core/io/position_csv.h"
 
 namespace kinovo {
@@ -42,11 +43,28 @@ Status WriteAngles(const OutputSource& source, const std::string& path) {
     return WriteAnglesCsv(path, motion, r.first, r.end);
 }
 
-constexpr std::array<SolveOutputKind, 4> kKinds = {{
+// The model's own outputs exist only for a take the gait model solved.
+Status WriteGaitModel(const OutputSource& source, const std::string& path) {
+    const Solution& solution = source.solution;
+    if (!solution.gaitModel) {
+        return Status::Failure(
+            "--gait-model writes the Conventional Gait Model's outputs: the "
+            "take was solved by the " +
+            solution.method + " method (choose --method cgm for a Plug-in Gait marker set).");
+    }
+    const FrameRange r = Within(source.frames, solution.gaitModel->frames.size());
+    return WriteFileAtomically(path, FormatGaitModelCsv(*solution.gaitModel, r.first, r.end));
+}
+
+constexpr std::array<SolveOutputKind, 5> kKinds = {{
     {"--joints", "every joint at every frame (CSV)", "_joints.csv", true, true, WriteJoints},
     {"--bvh", "the whole motion as BVH", ".bvh", true, false, WriteBvh},
     {"--markers", "every marker at every frame (CSV)", "_markers.csv", false, true, WriteMarkers},
     {"--angles", "the joint angles at every frame (CSV)", "_angles.csv", true, true, WriteAngles},
+    {"--gait-model",
+     "the gait model's angles, centres and segment origins under its own names at every frame "
+     "(CSV; a take the cgm method solved)",
+     "_gait_model.csv", true, true, WriteGaitModel},
 }};
 
 }  // namespace

@@ -44,6 +44,9 @@ struct TakeLoadOptions {
     unsigned threads = 0;             // for reading and solving; 0: one per core
     // The subject (label prefix) to solve; empty: every subject the file's labels name.
     std::string subject;
+    // A static trial of the same subject (a capture file), read beside the take for the methods
+    // that calibrate from one (the gait model); empty: none.
+    std::string staticTrial;
     // Told now and then, on the loading thread, how far the whole load is (reading the file, then
     // solving the frames), from 0 to 1; answering false cancels the load.
     std::function<bool(double fraction)> progress;
@@ -74,6 +77,9 @@ struct TakeSummary {
     // Why the method was chosen over the default; empty when it was asked for or is the default.
     std::string methodReason;
     std::string methodFailure;  // why the method could not solve the take; empty when it did
+    // What the method adds to the description ("Name: value" lines): what it took for the subject
+    // and how it compares with the file.
+    std::vector<std::string> methodNotes;
 };
 
 // A further body of a recording of several subjects, mapped and solved on its own.
