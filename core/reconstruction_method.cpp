@@ -31,7 +31,7 @@ const IReconstructionMethod* FindReconstructionMethod(std::string_view name) {
 MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMapping& mapping) {
     // A Plug-in Gait set is solved by its own model, whether or not the file holds the model's
     // outputs: its centres and angles are what the laboratory compares a tool with.
-    if (IsPlugInGaitMapping(mapping) && HasGaitModelMarkers(capture, mapping)) {
+    if (IsPlugInGaitMapping(mapping) && HasGaitModelLabels(capture, mapping)) {
         return {&GaitModelMethod(), "the marker set is Plug-in Gait"};
     }
     // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin

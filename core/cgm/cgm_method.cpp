@@ -331,10 +331,24 @@ bool IsPlugInGaitMapping(const RoleMapping& mapping) {
     return mapping.name == "plug-in-gait" || mapping.name == "plug-in-gait-markers";
 }
 
-bool HasGaitModelMarkers(const Capture& capture, const RoleMapping& mapping) {
-    const ModelRoom room = ModelRoomOf(capture);
-    const std::vector<std::size_t> points = SubjectPoints(capture, mapping);
-    return HasStartingMarkers(TrialFromCapture(capture, points, room));
+bool HasGaitModelLabels(const Capture& capture, const RoleMapping& mapping) {
+    std::bitset<cgm::kMarkerCount> labelled;
+    for (const std::size_t k : cgm::SubjectPoints(capture, mapping)) {
+        if (capture.points.IsPosition(k)) {
+            if (const std::optional<cgm::Marker> marker =
+                    cgm::MarkerFromLabel(capture.points.Name(k))) {
+                labelled.set(static_cast<std::size_t>(*marker));
+            }
+        }
+    }
+    const auto all = [&labelled](std::initializer_list<cgm::Marker> markers) {
+        return std::all_of(markers.begin(), markers.end(), [&labelled](cgm::Marker m) {
+            return labelled[static_cast<std::size_t>(m)];
+        });
+    };
+    return all({cgm::Marker::LASI, cgm::Marker::RASI, cgm::Marker::SACR}) ||
+           all({cgm::Marker::LASI, cgm::Marker::RASI, cgm::Marker::LPSI, cgm::Marker::RPSI}) ||
+           all({cgm::Marker::C7, cgm::Marker::T10, cgm::Marker::CLAV, cgm::Marker::STRN});
 }
 
 Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapping,
@@ -363,7 +377,7 @@ Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapp
     if (!HasStartingMarkers(trial)) {
         solution.status = Status::Failure(
             "The gait model finds no frame with the pelvis (LASI, RASI and SACR, or LASI, RASI, "
-            "LPSI and RPSI) or the thorax (C7, T10, CLAV and STRN).");
+            "LPSI and RPSI) or the thorax (C7, T10, CLAV and STRN) recorded together.");
         return solution;
     }
 

@@ -26,9 +26,9 @@ const CGaitModelMethod& GaitModelMethod();
 // of the set with or without the model's outputs).
 bool IsPlugInGaitMapping(const RoleMapping& mapping);
 
-// Whether the capture holds the markers the model starts from for the subject the mapping reads:
-// the pelvis (LASI, RASI and SACR or both PSIS) or the thorax (C7, T10, CLAV, STRN), in some
-// frame.
-bool HasGaitModelMarkers(const Capture& capture, const RoleMapping& mapping);
+// Whether the subject the mapping reads has the labels the model starts from: the pelvis (LASI,
+// RASI and SACR or both PSIS) or the thorax (C7, T10, CLAV, STRN). Whether their samples let the
+// model solve anything is the method's to tell.
+bool HasGaitModelLabels(const Capture& capture, const RoleMapping& mapping);
 
 }  // namespace kinovo

@@ -512,6 +512,10 @@
         <translation>Angles</translation>
     </message>
     <message>
+        <source>Gait model (CGM)</source>
+        <translation>Gait model (CGM)</translation>
+    </message>
+    <message>
         <source>Marker position</source>
         <translation>Marker position</translation>
     </message>
@@ -549,6 +553,10 @@
     <message>
         <source>Refined</source>
         <translation>Refined</translation>
+    </message>
+    <message>
+        <source>Gait model (CGM)</source>
+        <translation>Gait model (CGM)</translation>
     </message>
     <message>
         <source>Reconstruction</source>

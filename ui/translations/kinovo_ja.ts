@@ -512,6 +512,10 @@
         <translation>角度</translation>
     </message>
     <message>
+        <source>Gait model (CGM)</source>
+        <translation>歩行モデル (CGM)</translation>
+    </message>
+    <message>
         <source>Marker position</source>
         <translation>マーカー位置</translation>
     </message>
@@ -549,6 +553,10 @@
     <message>
         <source>Refined</source>
         <translation>精密</translation>
+    </message>
+    <message>
+        <source>Gait model (CGM)</source>
+        <translation>歩行モデル (CGM)</translation>
     </message>
     <message>
         <source>Reconstruction</source>

@@ -7,10 +7,10 @@
 // centres show (the file does not name it), every joint centre and origin below agrees with
 // Nexus's to 0.0002 mm RMS (0.0006 mm at most: the file's single-precision samples), both sides,
 // all 315 frames (285 for the head). With the model's default 14 mm diameter instead every
-// centre is 1.0 mm off. Checked by hand against the angles Nexus wrote (the reader leaves angle
-// points out), every angle of both sides agrees to under 0.0001 degrees RMS in every frame. Not
-// reproduced: LFOO and HEDO, which Nexus places with lengths from its static trial (12.8 and
-// 19.0 mm RMS from the toe marker and 124 mm from the front of the head).
+// centre is 1.0 mm off. The angles are compared with the ones Nexus wrote, through the method, in
+// gait_model_recordings_test.cpp. Not reproduced: LFOO and HEDO, which Nexus places with lengths
+// from its static trial (12.8 and 19.0 mm RMS from the toe marker and 124 mm from the front of the
+// head).
 //
 // With every parameter estimated from the same file's markers, each centre is within 1 cm RMS
 // of Nexus's. btk_shd01.c3d, an upper-body trial of another lab kept out of all tuning, has no
