@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,22 +33,38 @@ std::string FormatMetrics(const BodyMetrics& metrics) {
     return line + "\n";
 }
 
-// Why a loaded take has no motion, for the user.
-std::string WhyUnsolved(const TakeSummary& summary) {
-    if (!summary.methodFailure.empty()) {
-        return summary.methodFailure;
+// Why a loaded take has no motion, for the user: the method's own reason, or one of this
+// program's.
+Status WhyUnsolved(const TakeSummary& summary) {
+    if (!summary.methodFailure.IsEmpty()) {
+        return Status::Failure(summary.methodFailure);
     }
     // What the file's labels lack, in their own convention where a marker set was recognised.
     if (!summary.missingRoles.empty() && !summary.missingParts.empty()) {
-        return "The take cannot be solved: its marker set does not cover the " +
-               summary.missingParts + ".";
+        return Status::Failure("The take cannot be solved: its marker set does not cover the " +
+                               summary.missingParts + ".");
     }
     if (!summary.missingRoles.empty()) {
-        return "The take cannot be solved: the " + summary.mapping + " mapping gives no " +
-               RoleNames(summary.missingRoles) + ".";
+        return Status::Failure("The take cannot be solved: the " + summary.mapping +
+                               " mapping gives no " + RoleNames(summary.missingRoles) + ".");
     }
-    return "No frame of the take can be solved: a marker the skeleton needs is missing at every "
-           "frame.";
+    return Status::Failure(
+        "No frame of the take can be solved: a marker the skeleton needs is missing at every "
+        "frame.");
+}
+
+// A subject's name as part of a file name: the name comes from the capture's labels, so every
+// character that could change the folder written to ('/', '\\') or the terminal (control
+// characters) is written as '_'.
+std::string FileNamePart(std::string_view name) {
+    std::string part(name);
+    for (char& c : part) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\') {
+            c = '_';
+        }
+    }
+    return part;
 }
 
 // Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
@@ -64,7 +81,7 @@ struct OutputPaths {
         std::vector<std::string> named;
         for (const SolveOutputKind& kind : SolveOutputKinds()) {
             named.push_back((std::filesystem::path(folder) /
-                             (stem + "_" + subject + std::string(kind.batchName)))
+                             (stem + "_" + FileNamePart(subject) + std::string(kind.batchName)))
                                 .string());
         }
         return named;
@@ -88,7 +105,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     outcome.input = options.inputs[index];
     Result<LoadedTake> loaded = LoadTake(options.takes[index], load);
     if (!loaded) {
-        outcome.status = Status::Failure(loaded.Message());
+        outcome.status = loaded.GetStatus();
         return outcome;
     }
     LoadedTake& take = loaded.Value();
@@ -102,10 +119,18 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
     const FrameRange frames = options.frames.value_or(FrameRange{0, UINT32_MAX});
     const bool everySubject = options.IsBatch() && !take.otherBodies.empty();
+    // The plates' forces and the events, once, where an output asks for them.
+    std::optional<TakeKinetics> kinetics;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (options.outputs[i].wanted && kinds[i].usesKinetics && !kinetics) {
+            kinetics = ComputeTakeKinetics(take, options.forceThreshold);
+        }
+    }
     const auto writeOutputs = [&](bool needingMotion) {
         const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
             const OutputSource source{*take.capture, solution, frames,
-                                      !take.capture->kinovoNames && load.fillSeconds > 0.0};
+                                      !take.capture->kinovoNames && load.fillSeconds > 0.0,
+                                      kinetics ? &*kinetics : nullptr};
             for (std::size_t i = 0; i < kinds.size(); ++i) {
                 if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
                     if (Status written = kinds[i].write(source, files[i]); !written) {
@@ -141,7 +166,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
             return kind.needsMotion && options.outputs[&kind - kinds.data()].wanted;
         });
     if (needsMotion && !take.HasMotion()) {
-        outcome.status = Status::Failure(WhyUnsolved(take.summary));
+        outcome.status = WhyUnsolved(take.summary);
         return outcome;
     }
     Solution& solution = take.solution;

@@ -32,12 +32,12 @@ MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMappin
     // A Plug-in Gait set is solved by its own model, whether or not the file holds the model's
     // outputs: its centres and angles are what the laboratory compares a tool with.
     if (IsPlugInGaitMapping(mapping) && HasGaitModelLabels(capture, mapping)) {
-        return {&GaitModelMethod(), "the marker set is Plug-in Gait"};
+        return {&GaitModelMethod(), MakeMessage(MessageId::methodPlugInGait)};
     }
     // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin
     // has none, and the refined method finds the centres from the markers around them.
     if (mapping.jointsOnSkin) {
-        return {&RefinedMethod(), "the marker set has no joint centres"};
+        return {&RefinedMethod(), MakeMessage(MessageId::methodNoJointCentres)};
     }
     return {&ClassicMethod(), {}};
 }

@@ -31,7 +31,7 @@ Result<Capture> ReadSource(const TakeSource& source, const CaptureReadOptions& o
         if (!reading.result) {
             // A built-in take misses no marker; that failure stays silent.
             const bool silent = reading.result.status == TakeLoadStatus::missingMarker;
-            return Status::Failure(silent ? std::string() : reading.result.Message());
+            return silent ? Status::Silent() : reading.result.failure;
         }
         return TakeTextCapture(std::move(reading.data));
     }
@@ -55,8 +55,7 @@ Result<MarkerMappingChoice> ChooseMapping(const std::vector<std::string>& labels
     if (!mapping) {
         std::error_code error;
         if (!std::filesystem::exists(asked, error)) {
-            return Status::Failure("\"" + asked +
-                                   "\" is neither a built-in mapping nor a mapping file.");
+            return Status::Failure(MessageId::mappingNeither, asked);
         }
         mapping = LoadMarkerMappingFile(asked);
         if (!mapping) {
@@ -116,11 +115,10 @@ Result<std::vector<MappedBody>> MapBodies(const Capture& capture, const TakeLoad
                 }
             }
             if (chosen.empty()) {
-                return Status::Failure(
-                    "The file has no subject \"" + options.subject + "\"; its subjects are " +
-                    (recognised.subjects.empty() ? std::string("none recognised")
-                                                 : SubjectList(recognised.subjects)) +
-                    ".");
+                return Status::Failure(MessageId::subjectMissing, options.subject,
+                                       recognised.subjects.empty()
+                                           ? MessageArg(MakeMessage(MessageId::subjectsNone))
+                                           : MessageArg(SubjectList(recognised.subjects)));
             }
         } else if (const landmarks::RecognisedSubject* main = recognised.Main()) {
             chosen.push_back(main);
@@ -172,8 +170,8 @@ void Summarise(const Solution& solution, TakeSummary& summary) {
     if (solution.status) {
         summary.method = solution.method;
     } else {
-        summary.methodReason.clear();
-        summary.methodFailure = solution.status.Message();
+        summary.methodReason = {};
+        summary.methodFailure = solution.status.GetMessage();
     }
 }
 
@@ -185,7 +183,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     reading.threads = options.threads;
     Result<Capture> read = ReadSource(source, reading, progress.Stage(0.0, kReadingShare));
     if (progress.Cancelled()) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
     if (!read) {
         return read.GetStatus();
@@ -223,7 +221,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     take.roles = RoleMarkers(take.mapping);
     take.others = MarkersBesideTheRoles(take.capture->points, mappings);
     if (!progress.Tell(kReadingShare)) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
 
     // Each body is solved on its own, with the method asked for or the one its mapping calls for;
@@ -234,7 +232,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
         return read;
     }
     const double share = (1.0 - kReadingShare) / static_cast<double>(mappings.size());
-    const auto solve = [&](const RoleMapping& mapping, std::size_t b, std::string* reason) {
+    const auto solve = [&](const RoleMapping& mapping, std::size_t b, Message* reason) {
         const IReconstructionMethod* method = options.method;
         if (method == nullptr) {
             const MethodChoice choice = ChooseReconstructionMethod(*take.capture, mapping);
@@ -252,7 +250,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
         take.otherBodies[b].solution = solve(take.otherBodies[b].mapping, b + 1, nullptr);
     }
     if (!progress.Tell(1.0)) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
     Summarise(take.solution, summary);
     return take;
@@ -266,7 +264,7 @@ void PoseBodies(LoadedTake& take, std::uint32_t frame) {
 }
 
 bool IsCancelledLoad(const Status& status) {
-    return !status && status.Message() == kCancelledLoadMessage;
+    return !status && status.GetMessage().id == MessageId::loadCancelled;
 }
 
 std::string RoleNames(const std::vector<MarkerId>& roles) {
@@ -321,14 +319,19 @@ std::string DescribeTake(const TakeSummary& summary) {
         add("Missing roles", RoleNames(summary.missingRoles));
     }
     add("Samples filled", std::to_string(summary.filledSamples));
-    add("Frames unsolved", std::to_string(summary.unsolvedFrames));
+    // Where no method solved the take, every frame is unsolved.
+    add("Frames unsolved", summary.method.empty()
+                               ? std::to_string(summary.frames) + " (no frame solved)"
+                               : std::to_string(summary.unsolvedFrames));
     if (summary.method.empty()) {
-        add("Method", summary.methodFailure.empty() ? "none: markers only"
-                                                    : "none: " + summary.methodFailure);
+        add("Method", summary.methodFailure.IsEmpty()
+                          ? "none: markers only"
+                          : "none: " + FormatMessage(summary.methodFailure));
     } else {
         add("Method",
-            summary.method +
-                (summary.methodReason.empty() ? "" : " (chosen: " + summary.methodReason + ")"));
+            summary.method + (summary.methodReason.IsEmpty()
+                                  ? ""
+                                  : " (chosen: " + FormatMessage(summary.methodReason) + ")"));
     }
     for (const std::string& note : summary.methodNotes) {
         text += note + "\n";

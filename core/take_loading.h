@@ -75,8 +75,8 @@ struct TakeSummary {
     std::size_t unsolvedFrames = 0;  // frames a role is missing at after the filling
     std::string method;              // the method that solved it; empty for markers only
     // Why the method was chosen over the default; empty when it was asked for or is the default.
-    std::string methodReason;
-    std::string methodFailure;  // why the method could not solve the take; empty when it did
+    Message methodReason;
+    Message methodFailure;  // why the method could not solve the take; none when it did
     // What the method adds to the description ("Name: value" lines): what it took for the subject
     // and how it compares with the file.
     std::vector<std::string> methodNotes;
@@ -113,7 +113,7 @@ struct LoadedTake {
 
 // Loads the take the source names. A take text keeps its own refusals and messages (a built-in
 // take's missing marker stays silent: the failure's message is then empty); a capture file is
-// refused only when it cannot be read at all. A cancelled load fails with kCancelledLoadMessage
+// refused only when it cannot be read at all. A cancelled load fails with CancelledLoad()
 // (IsCancelledLoad) and has made nothing: the reading and the solving stop within a few megabytes
 // of text or a few hundred frames of the cancel.
 Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& options = {});

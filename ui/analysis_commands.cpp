@@ -71,7 +71,7 @@ bool CAnalysisCommands::ExportAngles(const QString& path) {
     ScopedWaitCursor waitCursor;
     const Status written = WriteAnglesCsv(path.toStdString(), *m_pDocument->Motion());
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     return true;
@@ -98,6 +98,7 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
     SceneVideoSource source;
     source.take = &m_pDocument->Take();
     source.camera = m_pView->m_pCamera.get();
+    source.reactions = &m_pView->Reactions();
     if (m_pView->Renderer() != nullptr) {
         source.light = m_pView->Renderer()->LightPosition();
     }
@@ -126,7 +127,7 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
         });
     m_pProgress = nullptr;
     if (!filmed && !cancelled) {
-        ShowMessage(filmed.Message());
+        ShowMessage(filmed.GetMessage());
     }
     return filmed.Succeeded();
 }

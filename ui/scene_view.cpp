@@ -28,6 +28,7 @@ CSceneView::CSceneView(CMainDoc* document, QWidget* parent)
     : QWidget(parent), m_pCamera(std::make_unique<CCamera>(1.0f)), m_pDocument(document) {
     setFocusPolicy(Qt::StrongFocus);
     RestoreCameraSwitches();
+    RestoreForceSwitches();
     // The whole area is painted from the rendered image: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -58,11 +59,11 @@ HRESULT CSceneView::OnInitialUpdate() {
         ScreenPixelAspect(),
         LocateSceneFiles(SceneFileFolders(QCoreApplication::applicationDirPath().toStdString())));
     if (FAILED(hr)) {
-        ShowMessage(std::string(ResultName(hr)));
+        ShowMessage(QString::fromLatin1(ResultName(hr)));
         return hr;
     }
     if (!m_pRenderer->SkinStatus()) {
-        ReportOnce(m_pRenderer->SkinStatus().Message());
+        ReportOnce(m_pRenderer->SkinStatus().GetMessage());
     }
     FitPictureToWindow(size());
     // From here on the document's render requests reach the view.
@@ -71,6 +72,7 @@ HRESULT CSceneView::OnInitialUpdate() {
 }
 
 void CSceneView::OnMotionLoaded(const CMainDoc& document) {
+    ComputeTakeForces();
     if (m_pRenderer && document.Figure() != nullptr) {
         m_pRenderer->FitSkin(document.Body());
     }
@@ -106,7 +108,7 @@ long CSceneView::OnRenderScene(unsigned wParam, long /*lParam*/) {
 
 SceneFrame CSceneView::Scene() const {
     return ComposeScene(m_pDocument->Take(), m_pDocument->Figure(), m_pDocument->Frame(),
-                        m_pDocument->PosedFrame(), m_display);
+                        m_pDocument->PosedFrame(), m_display, &m_reactions);
 }
 
 long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {
@@ -116,11 +118,10 @@ long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {
     const SceneFrame scene = Scene();
     const FrameOutcome outcome = m_pRenderer->RenderScene(scene, *m_pCamera, wParam == 1, nowMs);
     if (FAILED(outcome.drawing)) {
-        ReportOnce(std::string("A part of the picture could not be drawn: ") +
-                   ResultName(outcome.drawing) + ".");
+        ReportOnce(MakeMessage(MessageId::pictureNotDrawn, ResultName(outcome.drawing)));
     }
     if (wParam == 1 && FAILED(outcome.copy)) {
-        ReportOnce("The picture could not be copied to the clipboard.");
+        ReportOnce(MakeMessage(MessageId::pictureNotCopied));
     }
     if (!outcome.drawn) {
         return -1;
@@ -139,12 +140,13 @@ long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {
     return 0;
 }
 
-void CSceneView::ReportOnce(const std::string& text) {
-    if (!m_reported.insert(text).second) {
+void CSceneView::ReportOnce(const Message& message) {
+    const std::string english = FormatMessage(message);
+    if (!m_reported.insert(english).second) {
         return;
     }
-    std::fprintf(stderr, "kinovo: %s\n", text.c_str());
-    emit DrawingProblem(LocalMessage(text));
+    std::fprintf(stderr, "kinovo: %s\n", english.c_str());
+    emit DrawingProblem(LocalMessage(message));
 }
 
 QImage CSceneView::LastImage() const {

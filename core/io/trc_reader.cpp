@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/capture/capture_subjects.h"
@@ -89,7 +90,7 @@ private:
 };
 
 Status Cancelled() {
-    return Status::Failure(std::string(kCancelledLoadMessage));
+    return CancelledLoad();
 }
 
 bool IsBlank(std::string_view line) {
@@ -164,6 +165,35 @@ FieldValue ParseValue(std::string_view field, double& value) {
     return FieldValue::number;
 }
 
+struct HeaderField {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The header's keys paired with their values. Writers pad either line with extra tabs, so the
+// named fields of each line are paired in order when both lines name as many; when they do not,
+// a value was left empty and the columns are paired as they stand.
+std::vector<HeaderField> PairHeaderFields(std::string_view keyLine, std::string_view valueLine,
+                                          bool tabs) {
+    std::vector<std::string_view> keys, values;
+    SplitFields(keyLine, tabs, keys);
+    SplitFields(valueLine, tabs, values);
+    const auto named = [](std::vector<std::string_view> fields) {
+        std::erase_if(fields, [](std::string_view field) { return field.empty(); });
+        return fields;
+    };
+    std::vector<std::string_view> namedKeys = named(keys), namedValues = named(values);
+    if (namedKeys.size() == namedValues.size()) {
+        keys = std::move(namedKeys);
+        values = std::move(namedValues);
+    }
+    std::vector<HeaderField> header;
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        header.push_back({keys[i], values[i]});
+    }
+    return header;
+}
+
 // "X12", "y3", "Z": a coordinate column's name of the given letter.
 bool IsCoordinateName(std::string_view field, char letter) {
     return !field.empty() && (field.front() == letter || field.front() == letter - 'A' + 'a');
@@ -200,26 +230,20 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     std::string_view line;
 
     if (!lines.Next(line) || !line.starts_with(kFirstKey)) {
-        return Status::Failure(
-            "Line 1 does not start with PathFileType: the file is not a TRC "
-            "file.");
+        return Status::Failure(MessageId::trcNotTrc);
     }
 
     // The header keys and, on the next line, their values.
     std::string_view keyLine, valueLine;
     if (!lines.Next(keyLine) || !lines.Next(valueLine)) {
-        return Status::Failure(
-            "The file ends before its header's keys and values (lines 2 and "
-            "3).");
+        return Status::Failure(MessageId::trcNoHeader);
     }
     const bool tabs = text.find('\t') != std::string_view::npos;
-    std::vector<std::string_view> keys, values;
-    SplitFields(keyLine, tabs, keys);
-    SplitFields(valueLine, tabs, values);
+    const std::vector<HeaderField> header = PairHeaderFields(keyLine, valueLine, tabs);
     const auto headerValue = [&](std::string_view key) -> std::optional<std::string_view> {
-        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
-            if (SameKey(keys[i], key) && !values[i].empty()) {
-                return values[i];
+        for (const HeaderField& field : header) {
+            if (SameKey(field.key, key) && !field.value.empty()) {
+                return field.value;
             }
         }
         return std::nullopt;
@@ -246,10 +270,10 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         }
     }
     if (frameRate == 0.0) {
-        return Status::Failure(
-            "The header (lines 2 and 3) gives no frame rate: DataRate is " +
-            (headerValue("DataRate") ? Quoted(*headerValue("DataRate")) : std::string("missing")) +
-            ".");
+        if (const std::optional<std::string_view> written = headerValue("DataRate")) {
+            return Status::Failure(MessageId::trcBadDataRate, Quoted(*written));
+        }
+        return Status::Failure(MessageId::trcNoDataRate);
     }
 
     std::string units = "mm";
@@ -258,22 +282,24 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     } else {
         notes.push_back("The header has no Units; millimetres are taken.");
     }
-    const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units);
-    if (!toCentimetres) {
-        return Status::Failure("The unit " + Quoted(units) +
-                               " on line 3 is not one this program reads (mm, cm or m).");
+    const std::optional<WrittenUnit> unit = ReadWrittenUnit(units);
+    if (!unit) {
+        return Status::Failure(MessageId::trcUnknownUnit, Quoted(units));
     }
+    if (!unit->guessedFrom.empty()) {
+        notes.push_back("Units: " + GuessedUnitNote(*unit));
+    }
+    const double toCentimetres = unit->toCentimetres;
 
     // The marker names, then the coordinate columns' names.
     std::string_view nameLine;
     if (!lines.Next(nameLine)) {
-        return Status::Failure("The file ends before line 4, which names the markers.");
+        return Status::Failure(MessageId::trcNoNameLine);
     }
     std::vector<std::string_view> fields;
     SplitFields(nameLine, tabs, fields);
     if (fields.empty() || !fields[0].starts_with("Frame")) {
-        return Status::Failure("Line 4 should name the markers after Frame# and Time; it starts " +
-                               Quoted(nameLine) + ".");
+        return Status::Failure(MessageId::trcBadNameLine, Quoted(nameLine));
     }
     std::vector<std::string> markerNames;
     for (std::size_t i = 2; i < fields.size(); ++i) {
@@ -310,7 +336,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         notes.push_back("Line 5 names no X, Y, Z columns; the markers are counted by their names.");
     }
     if (markers == 0) {
-        return Status::Failure("Lines 4 and 5 name no markers.");
+        return Status::Failure(MessageId::trcNoMarkers);
     }
     if (declaredMarkers && *declaredMarkers != static_cast<double>(markers)) {
         notes.push_back("The header declares " + Quoted(*headerValue("NumMarkers")) +
@@ -334,15 +360,12 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         }
     }
     if (frames == 0) {
-        return Status::Failure("The file has no frames after its header (line " +
-                               std::to_string(afterHeader) + ").");
+        return Status::Failure(MessageId::trcNoFrames, afterHeader);
     }
     // Every value of a frame takes at least its field's separator: more samples than bytes is
     // a layout the text cannot hold, and would only make an enormous empty table.
     if (markers > text.size() / frames) {
-        return Status::Failure("The file's " + std::to_string(frames) + " frames of " +
-                               std::to_string(markers) + " markers would need more values than " +
-                               "its " + std::to_string(text.size()) + " bytes can hold.");
+        return Status::Failure(MessageId::trcTooManyValues, frames, markers, text.size());
     }
     if (const std::optional<double> declaredFrames = headerNumber("NumFrames");
         declaredFrames && *declaredFrames != static_cast<double>(frames)) {
@@ -357,7 +380,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     }
     // The samples are kept in the file's own unit.
     Result<MarkerData> allocated =
-        MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / *toCentimetres);
+        MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / toCentimetres);
     if (!allocated) {
         return allocated.GetStatus();
     }
@@ -384,8 +407,8 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         double number = 0.0;
         const FieldValue frameNumber = ParseValue(fields[0], number);
         if (frameNumber == FieldValue::junk) {
-            return Status::Failure("Line " + std::to_string(lines.LineNumber()) + ": the frame " +
-                                   "number " + Quoted(fields[0]) + " is not a number.");
+            return Status::Failure(MessageId::trcBadFrameNumber, lines.LineNumber(),
+                                   Quoted(fields[0]));
         }
         if (f == 0 && frameNumber == FieldValue::number && std::fabs(number) < 1e9) {
             data.SetFirstFrame(std::lround(number));
@@ -400,9 +423,8 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
                 const FieldValue read = column < fields.size() ? ParseValue(fields[column], room[c])
                                                                : FieldValue::missing;
                 if (read == FieldValue::junk) {
-                    return Status::Failure("Line " + std::to_string(lines.LineNumber()) +
-                                           ", column " + std::to_string(column + 1) + ": " +
-                                           Quoted(fields[column]) + " is not a number.");
+                    return Status::Failure(MessageId::trcBadValue, lines.LineNumber(), column + 1,
+                                           Quoted(fields[column]));
                 }
                 complete = complete && read == FieldValue::number;
             }
@@ -436,7 +458,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     for (std::size_t r = 0; r < 3; ++r) {
         double axis[3] = {0.0, 0.0, 0.0};
         axis[r] = 1.0;
-        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, *toCentimetres);
+        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, toCentimetres);
         capture.room.m[0][r] = p.x;
         capture.room.m[1][r] = p.y;
         capture.room.m[2][r] = p.z;

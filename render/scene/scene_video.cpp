@@ -63,8 +63,7 @@ Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& sour
     // Square pixels in the file: the projection's aspect is the picture's.
     const HRESULT hr = renderer.Setup(1.0f, request.files, request.display.size);
     if (FAILED(hr)) {
-        return Status::Failure(std::string("The graphics for the video could not be set up: ") +
-                               ResultName(hr) + ".");
+        return Status::Failure(MessageId::videoGraphics, ResultName(hr));
     }
     renderer.FitSkin(source.take->solution.body);
     if (source.light) {
@@ -78,7 +77,7 @@ QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
                       const DisplaySettings& display, VideoFigures& figures, std::uint32_t frame) {
     const LoadedTake& take = *source.take;
     ApplyMotionFrame(figures.first, *take.solution.motion, frame);
-    SceneFrame scene = ComposeScene(take, &figures.first, frame, frame, display);
+    SceneFrame scene = ComposeScene(take, &figures.first, frame, frame, display, source.reactions);
     for (std::size_t b = 0; b < take.otherBodies.size() && b < scene.moreBodies.size(); ++b) {
         if (scene.moreBodies[b].figure != nullptr) {
             ApplyMotionFrame(figures.others[b], *take.otherBodies[b].solution.motion, frame);
@@ -103,21 +102,20 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     if (source.take == nullptr || source.camera == nullptr || !source.take->HasMotion() ||
         !source.take->solution.figure->root ||
         source.take->solution.figure->JointCount() != source.take->solution.motion->jointCount) {
-        return Status::Failure("There is no motion to film: choose a take first.");
+        return Status::Failure(MessageId::videoNoMotion);
     }
     const Solution& solution = source.take->solution;
     const CMotionData& motion = *solution.motion;
     const std::uint32_t end = std::min(request.end, motion.frameCount);
     if (request.first >= end) {
-        return Status::Failure("The frames to film are outside the take (it has " +
-                               std::to_string(motion.frameCount) + " frames).");
+        return Status::Failure(MessageId::videoFramesOutside, motion.frameCount);
     }
     const double takeRate = motion.frameRate > 0.0 ? motion.frameRate : 100.0;
     const QSize size = request.display.size;
     const VideoFormat format = {size.width(), size.height(),
                                 request.frameRate > 0.0 ? request.frameRate : takeRate};
-    if (const std::string problem = VideoFormatProblem(format); !problem.empty()) {
-        return Status::Failure(problem);
+    if (Message problem = VideoFormatProblem(format); !problem.IsEmpty()) {
+        return Status::Failure(std::move(problem));
     }
 
     CSceneRenderer renderer;
@@ -143,14 +141,14 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
             request.first + VideoSourceFrame(i, sourceFrames, takeRate, format.frameRate);
         const QImage image = DrawVideoFrame(renderer, source, display, figures, f);
         if (image.isNull()) {
-            return Status::Failure("Frame " + std::to_string(f) + " could not be drawn.");
+            return Status::Failure(MessageId::videoFrameNotDrawn, f);
         }
         if (const Status written = writer.WriteFrame(image.constBits(), image.bytesPerLine());
             !written) {
             return written;
         }
         if (progress && !progress(i + 1, total)) {
-            return Status::Failure("The video export was cancelled.");
+            return Status::Failure(MessageId::videoCancelled);
         }
     }
     return writer.Finish();

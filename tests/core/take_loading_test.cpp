@@ -158,6 +158,29 @@ TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     EXPECT_NE(DescribeTake(take.summary).find("Missing roles: root"), std::string::npos);
     EXPECT_NE(DescribeTake(take.summary).find("Method: none: markers only"), std::string::npos);
 
+    EXPECT_NE(DescribeTake(take.summary).find("Frames unsolved: 50 (no frame solved)"),
+              std::string::npos);
+
+    // A mapping that puts every role on one label gives a body of no size: refused, no motion
+    // kept, every frame unsolved.
+    std::string onePoint;
+    for (int k = 0; k < kMarkerCount; ++k) {
+        onePoint += std::string(MarkerName(static_cast<MarkerId>(k))) + " = Derrick:LASI\n";
+    }
+    const std::string mappingPath = ::testing::TempDir() + "load_take_one_point.map";
+    std::ofstream(mappingPath) << onePoint;
+    TakeLoadOptions collapsed;
+    collapsed.mapping = mappingPath;
+    const Result<LoadedTake> sizeless = LoadTake(TakeSource::File(path), collapsed);
+    ASSERT_TRUE(sizeless) << sizeless.Message();
+    EXPECT_FALSE(sizeless.Value().HasMotion());
+    const std::string described = DescribeTake(sizeless.Value().summary);
+    EXPECT_NE(described.find("Method: none: The body cannot be measured: at frame 40 its markers "
+                             "all lie at one point."),
+              std::string::npos)
+        << described;
+    EXPECT_NE(described.find("Frames unsolved: 50 (no frame solved)"), std::string::npos);
+
     TakeLoadOptions unknown;
     unknown.mapping = "no-such-mapping";
     EXPECT_EQ(LoadTake(TakeSource::File(path), unknown).Message(),
@@ -305,7 +328,7 @@ TEST_F(RealTakes, SetsWithoutJointCentresAreSolvedByTheRefinedMethod) {
         EXPECT_EQ(take.summary.frames, c.frames);
         EXPECT_EQ(take.summary.mapping, c.mapping);
         EXPECT_EQ(take.summary.method, "refined");
-        EXPECT_FALSE(take.summary.methodReason.empty());
+        EXPECT_FALSE(take.summary.methodReason.IsEmpty());
         EXPECT_NE(DescribeTake(take.summary)
                       .find("Method: refined (chosen: the marker set has no joint centres)"),
                   std::string::npos);
@@ -339,7 +362,7 @@ TEST_F(RealTakes, TheClassicMethodAskedForIsTheOneThatRuns) {
         LoadTake(TakeSource::File(Path("hdm05_dg_06-03_03_120.c3d")), classic);
     ASSERT_TRUE(loaded) << loaded.Message();
     // The set gives no hip centres, which the classic method cannot do without.
-    EXPECT_TRUE(loaded.Value().summary.methodReason.empty());
+    EXPECT_TRUE(loaded.Value().summary.methodReason.IsEmpty());
     EXPECT_FALSE(loaded.Value().summary.missingRoles.empty());
     EXPECT_FALSE(loaded.Value().HasMotion());
     EXPECT_TRUE(loaded.Value().solution.report.empty());

@@ -72,7 +72,7 @@ TEST(CgmMethod, IsChosenForPlugInGaitSetsWithThePelvisOrTheThorax) {
     for (const char* name : {"plug-in-gait", "plug-in-gait-markers"}) {
         const MethodChoice choice = ChooseReconstructionMethod(capture, Mapping(capture, name));
         EXPECT_EQ(choice.method, &GaitModelMethod()) << name;
-        EXPECT_EQ(choice.reason, "the marker set is Plug-in Gait");
+        EXPECT_EQ(choice.reason, MakeMessage(MessageId::methodPlugInGait));
     }
     EXPECT_NE(ChooseReconstructionMethod(capture, Mapping(capture, "full-body-41")).method,
               &GaitModelMethod());

@@ -65,7 +65,7 @@ protected:
 TEST_F(GaitModelRecordings, FlatFootAgreesWithNexusInEveryCentreAndAngle) {
     const LoadedTake take = Load("vicon_plugingait_flatfoot.c3d");
     EXPECT_EQ(take.summary.method, "cgm");
-    EXPECT_EQ(take.summary.methodReason, "the marker set is Plug-in Gait");
+    EXPECT_EQ(FormatMessage(take.summary.methodReason), "the marker set is Plug-in Gait");
     ASSERT_TRUE(take.solution.gaitModel);
     const cgm::ModelComparison& c = take.solution.gaitModel->comparison;
     ASSERT_EQ(c.centres.size(), cgm::kPointCount);
