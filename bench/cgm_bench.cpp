@@ -1,12 +1,17 @@
 // The Conventional Gait Model's time per frame: a full-body subject (pelvis, legs, trunk, head and
 // arms, every angle) walking for 60,000 frames (ten minutes at 100 Hz), solved on one thread and
-// on every core. The counter "per_frame" is the wall-clock time per frame.
+// on every core: the model alone (SolveTrial), and the cgm method as the programs run it on a
+// capture (its markers read, the parameters gathered, every frame solved, the skeleton measured
+// and posed on it, the outputs kept). The counter "per_frame" is the wall-clock time per frame.
 // Run from the build tree: ./build/bench/cgm_bench
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "core/cgm/cgm_method.h"
 #include "core/cgm/cgm_model.h"
+#include "core/mapping/built_in_mappings.h"
+#include "tests/support/cgm_capture.h"
 #include "tests/support/cgm_subject.h"
 
 namespace kinovo::cgm {
@@ -35,6 +40,46 @@ void SolveWalk(benchmark::State& state, unsigned threads) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void SolveCapture(benchmark::State& state, unsigned threads) {
+    static const Capture capture = [] {
+        kinovo::testing::TrialCapture how;
+        for (const auto& [name, value] : {std::pair{"InterAsisDistance", 220.0},
+                                          {"MarkerDiameter", 14.0},
+                                          {"LLegLength", 860.0},
+                                          {"RLegLength", 860.0},
+                                          {"LKneeWidth", 100.0},
+                                          {"RKneeWidth", 100.0},
+                                          {"LAnkleWidth", 70.0},
+                                          {"RAnkleWidth", 70.0},
+                                          {"LShoulderOffset", 50.0},
+                                          {"RShoulderOffset", 50.0},
+                                          {"LElbowWidth", 80.0},
+                                          {"RElbowWidth", 80.0},
+                                          {"LWristWidth", 40.0},
+                                          {"RWristWidth", 40.0},
+                                          {"LHandThickness", 30.0},
+                                          {"RHandThickness", 30.0}}) {
+            how.parameters.push_back({name, value, "", "PROCESSING"});
+        }
+        return kinovo::testing::CaptureOfTrial(Walking(), how);
+    }();
+    const RoleMapping mapping = ApplyMarkerMapping(
+        FindBuiltInMarkerMapping("plug-in-gait-markers").Value(), capture.points);
+    ReconstructionSettings settings;
+    settings.threads = threads;
+    for (auto _ : state) {
+        Progress progress;
+        Solution solution = GaitModelMethod().Solve(capture, mapping, settings, progress);
+        benchmark::DoNotOptimize(solution.motion->rotations.data());
+        if (!solution.HasMotion() || !solution.solved.IsComplete()) {
+            state.SkipWithError("the walk did not solve whole");
+        }
+    }
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(kFrames) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_CgmOneThread(benchmark::State& state) {
     SolveWalk(state, 1);
 }
@@ -42,8 +87,17 @@ void BM_CgmEveryCore(benchmark::State& state) {
     SolveWalk(state, 0);
 }
 
+void BM_CgmMethodOneThread(benchmark::State& state) {
+    SolveCapture(state, 1);
+}
+void BM_CgmMethodEveryCore(benchmark::State& state) {
+    SolveCapture(state, 0);
+}
+
 BENCHMARK(BM_CgmOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CgmEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CgmMethodOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CgmMethodEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kinovo::cgm

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/capture/capture_subjects.h"
+#include "core/frame_blocks.h"
 
 namespace kinovo::cgm {
 
@@ -92,7 +93,7 @@ std::vector<std::size_t> SubjectPointsNamed(const Capture& capture, std::string_
 }
 
 MarkerTrial TrialFromCapture(const Capture& capture, std::span<const std::size_t> points,
-                             const ModelRoom& room) {
+                             const ModelRoom& room, unsigned threads) {
     const MarkerData& data = capture.points;
     // The first point of each marker name among the subject's positions.
     std::array<std::optional<std::size_t>, kMarkerCount> source;
@@ -111,16 +112,22 @@ MarkerTrial TrialFromCapture(const Capture& capture, std::span<const std::size_t
     trial.frameRate = data.FrameRate();
     trial.unitsPerMillimetre = room.unitsPerMillimetre;
     trial.frames.resize(data.FrameCount());
-    for (std::size_t f = 0; f < data.FrameCount(); ++f) {
-        for (std::size_t m = 0; m < kMarkerCount; ++m) {
-            if (!source[m]) {
-                continue;
+    const auto frames = static_cast<std::uint32_t>(data.FrameCount());
+    // A long trial's frames are read on every core, as they are solved.
+    ForEachFrameBlock(frames, FrameThreads(threads, frames), nullptr, [&] {
+        return [&](std::uint32_t first, std::uint32_t end) {
+            for (std::uint32_t f = first; f < end; ++f) {
+                for (std::size_t m = 0; m < kMarkerCount; ++m) {
+                    if (!source[m]) {
+                        continue;
+                    }
+                    if (const std::optional<Sample3f> s = StoredSample(data, f, *source[m])) {
+                        trial.frames[f].Set(static_cast<Marker>(m), room.FromSample(*s));
+                    }
+                }
             }
-            if (const std::optional<Sample3f> s = StoredSample(data, f, *source[m])) {
-                trial.frames[f].Set(static_cast<Marker>(m), room.FromSample(*s));
-            }
-        }
-    }
+        };
+    });
     return trial;
 }
 

@@ -56,10 +56,11 @@ std::vector<std::size_t> SubjectPoints(const Capture& capture, const RoleMapping
 // it has no such subject.
 std::vector<std::size_t> SubjectPointsNamed(const Capture& capture, std::string_view subject);
 
-// The subject's markers as the model reads them, every frame of the capture. Of two points with
-// the same marker name the first is read. Missing samples stay unseen.
+// The subject's markers as the model reads them, every frame of the capture, read on threads
+// threads (0: one per core). Of two points with the same marker name the first is read. Missing
+// samples stay unseen.
 MarkerTrial TrialFromCapture(const Capture& capture, std::span<const std::size_t> points,
-                             const ModelRoom& room);
+                             const ModelRoom& room, unsigned threads = 0);
 
 // Where the file holds the model's own outputs for the subject: the point of each centre or origin
 // (LFEP, ...) and of each angle (LHipAngles, ...), by the same names.

@@ -10,6 +10,7 @@
 #include "core/cgm/model_skeleton.h"
 #include "core/cgm/output_comparison.h"
 #include "core/cgm/progression.h"
+#include "core/cgm/skeleton_inputs.h"
 #include "core/cgm/trial_parameters.h"
 #include "core/figure_builder.h"
 #include "core/frame_blocks.h"
@@ -25,8 +26,9 @@ namespace {
 
 using namespace cgm;
 
-// The share of the solve's time the first pass (measuring the bones) takes; the second poses.
-constexpr double kMeasuringShare = 0.4;
+// The share of the solve's time the first pass (the model at every frame) takes; the second poses
+// the skeleton.
+constexpr double kSolvingShare = 0.7;
 
 using JointFlags = std::bitset<kJointCount>;
 // Per side and joint, how far the posed joint lies from the model's centre (cm); NaN where the
@@ -43,17 +45,13 @@ std::string SubjectName(const Capture& capture, std::span<const std::size_t> poi
     return {};
 }
 
-// What both passes over the frames read.
+// What solving the trial's frames reads.
 struct TrialModel {
     const MarkerTrial& trial;
     ModelSettings settings;
     ProgressionFrames progression;
     const ModelRoom& room;
 };
-
-FrameOutputs SolveAt(const TrialModel& model, std::size_t f) {
-    return SolveFrame(model.trial.frames[f], model.settings, model.progression);
-}
 
 ModelFrame KeptOutputs(const FrameOutputs& out, const ModelRoom& room) {
     ModelFrame kept;
@@ -66,16 +64,23 @@ ModelFrame KeptOutputs(const FrameOutputs& out, const ModelRoom& room) {
     return kept;
 }
 
-// The first pass: every bone's length at every frame. False when cancelled.
-bool MeasureFrames(const TrialModel& model, unsigned threads, Progress progress,
-                   std::vector<FrameLengths>& lengths) {
+// The first pass: the model at every frame, its outputs kept, what the skeleton reads of it and
+// every bone's length. False when cancelled.
+bool SolveFrames(const TrialModel& model, unsigned threads, Progress progress,
+                 std::vector<ModelFrame>& kept, std::vector<SkeletonInputs>& inputs,
+                 std::vector<FrameLengths>& lengths) {
     const auto frames = static_cast<std::uint32_t>(model.trial.frames.size());
-    lengths.assign(frames, {});
+    kept.resize(frames);
+    inputs.resize(frames);
+    lengths.resize(frames);
     return ForEachFrameBlock(frames, threads, progress.Function(), [&] {
         return [&](std::uint32_t first, std::uint32_t end) {
             for (std::uint32_t f = first; f < end; ++f) {
-                lengths[f] =
-                    MeasureModelFrame(SolveAt(model, f), model.trial.frames[f], model.room);
+                const MarkerFrame& markers = model.trial.frames[f];
+                const FrameOutputs out = SolveFrame(markers, model.settings, model.progression);
+                kept[f] = KeptOutputs(out, model.room);
+                inputs[f] = ReadSkeletonInputs(out, markers, model.room);
+                lengths[f] = MeasureModelFrame(inputs[f]);
             }
         };
     });
@@ -88,21 +93,17 @@ struct CentreMisses {
     std::array<std::array<std::size_t, kCentreJointCount>, 2> frames{};
 };
 
-// The second pass: the model's outputs kept, and the skeleton posed, at every frame. False when
-// cancelled.
-bool PoseFrames(const TrialModel& model, const ModelBody& body, unsigned threads, Progress progress,
-                std::vector<ModelFrame>& kept, CMotionData& motion, std::vector<JointFlags>& solved,
+// The second pass: the skeleton posed at every frame. False when cancelled.
+bool PoseFrames(const std::vector<SkeletonInputs>& inputs, const ModelBody& body, unsigned threads,
+                Progress progress, CMotionData& motion, std::vector<JointFlags>& solved,
                 std::vector<FrameMisses>& misses) {
-    const auto frames = static_cast<std::uint32_t>(model.trial.frames.size());
-    kept.resize(frames);
+    const auto frames = static_cast<std::uint32_t>(inputs.size());
     solved.assign(frames, {});
     misses.resize(frames);
     return ForEachFrameBlock(frames, threads, progress.Function(), [&] {
         return [&](std::uint32_t first, std::uint32_t end) {
             for (std::uint32_t f = first; f < end; ++f) {
-                const FrameOutputs out = SolveAt(model, f);
-                kept[f] = KeptOutputs(out, model.room);
-                const PosedFrame pose = PoseOnModel(out, model.trial.frames[f], model.room, body);
+                const PosedFrame pose = PoseOnModel(inputs[f], body);
                 motion.rootPositions[f] = pose.root;
                 for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
                     motion.Rotation(f, j) = pose.rotations[j];
@@ -358,7 +359,7 @@ Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapp
     const ModelRoom room = ModelRoomOf(capture);
     const std::vector<std::size_t> points = SubjectPoints(capture, mapping);
     const std::string subject = SubjectName(capture, points);
-    const MarkerTrial trial = TrialFromCapture(capture, points, room);
+    MarkerTrial trial = TrialFromCapture(capture, points, room, settings.threads);
     const FileModelOutputs fileOutputs = FindFileModelOutputs(capture, points);
     Result<TrialParameters> gathered =
         GatherParameters({capture, room, points, fileOutputs, subject}, trial, settings.gaitModel);
@@ -388,10 +389,13 @@ Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapp
         room};
     const auto frames = static_cast<std::uint32_t>(trial.frames.size());
     const unsigned threads = FrameThreads(settings.threads, frames);
+    std::vector<SkeletonInputs> inputs;
     std::vector<FrameLengths> lengths;
-    if (!MeasureFrames(model, threads, progress.Stage(0.0, kMeasuringShare), lengths)) {
+    if (!SolveFrames(model, threads, progress.Stage(0.0, kSolvingShare), result->frames, inputs,
+                     lengths)) {
         return solution;  // cancelled: no motion
     }
+    trial = {};  // the markers are read: only what the skeleton reads of the model is kept
     const std::optional<ModelBody> body = BodyFromLengths(lengths);
     lengths = {};
     if (!body) {
@@ -405,14 +409,15 @@ Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapp
         frames == 0) {
         return solution;
     }
-    solution.motion->frameRate = trial.frameRate;
+    solution.motion->frameRate = result->frameRate;
     std::vector<JointFlags> solved;
     std::vector<FrameMisses> misses;
-    if (!PoseFrames(model, *body, threads, progress.Stage(kMeasuringShare, 1.0), result->frames,
-                    *solution.motion, solved, misses)) {
+    if (!PoseFrames(inputs, *body, threads, progress.Stage(kSolvingShare, 1.0), *solution.motion,
+                    solved, misses)) {
         solution.motion->Clear();
         return solution;
     }
+    inputs = {};
     HoldUnsolvedJoints(solved, *solution.motion);
     solution.solved = MaskOf(solved);
     solution.body = ClassicRecord(body->metrics);

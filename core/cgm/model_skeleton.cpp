@@ -5,7 +5,6 @@
 
 #include <Eigen/Geometry>
 
-#include "core/cgm/lower_body.h"
 #include "core/cgm/sides.h"
 
 namespace kinovo::cgm {
@@ -34,14 +33,6 @@ std::size_t Index(ModelBone bone) {
     return static_cast<std::size_t>(bone);
 }
 
-Vec3 Mid(const MarkerFrame& m, Marker a, Marker b) {
-    return (m.At(a) + m.At(b)) / 2.0;
-}
-
-bool HasAll(const MarkerFrame& m, std::initializer_list<Marker> markers) {
-    return std::all_of(markers.begin(), markers.end(), [&m](Marker k) { return m.Has(k); });
-}
-
 // Skeleton axes (columns x, y, z in marker space, right-handed in its numbers) with one axis
 // exactly along primary and another in the plane of primary and secondary, on secondary's side.
 std::optional<Mat3> SkeletonAxes(const Vec3& primary, int primaryColumn, const Vec3& secondary,
@@ -63,26 +54,6 @@ std::optional<Mat3> SkeletonAxes(const Vec3& primary, int primaryColumn, const V
     const Vec3 next = axes.col((third + 1) % 3);
     const Vec3 after = axes.col((third + 2) % 3);
     axes.col(third) = next.cross(after);
-    return axes;
-}
-
-// A model segment's axes as the skeleton's: left = Y, up = Z, backward = -X. Marker space is the
-// room reflected, so the model's right-handed frame comes out right-handed in marker space's
-// numbers with the backward axis negated.
-Mat3 SkeletonAxesOf(const Mat3& model, const ModelRoom& room) {
-    Mat3 axes;
-    axes.col(0) = room.DirectionToMarkerSpace(model.col(1));
-    axes.col(1) = room.DirectionToMarkerSpace(model.col(2));
-    axes.col(2) = -room.DirectionToMarkerSpace(model.col(0));
-    return axes;
-}
-
-// The foot's: left = Y, up = X, backward = Z (its Z runs along the foot toward the heel).
-Mat3 SkeletonFootAxesOf(const Mat3& model, const ModelRoom& room) {
-    Mat3 axes;
-    axes.col(0) = room.DirectionToMarkerSpace(model.col(1));
-    axes.col(1) = room.DirectionToMarkerSpace(model.col(0));
-    axes.col(2) = room.DirectionToMarkerSpace(model.col(2));
     return axes;
 }
 
@@ -126,62 +97,35 @@ std::optional<double> Median(std::vector<double>& values) {
     return (*middle + *std::max_element(values.begin(), middle)) / 2.0;
 }
 
-// A model point in marker space, or nothing where the model did not solve it.
-std::optional<Vec3> PointIn(const FrameOutputs& model, Point p, const ModelRoom& room) {
-    if (!model.Has(p)) {
-        return std::nullopt;
-    }
-    return room.ToMarkerSpace(model.Of(p));
-}
-
 }  // namespace
 
-ModelPoints ReadModelPoints(const FrameOutputs& model, const MarkerFrame& m,
-                            const ModelRoom& room) {
-    ModelPoints points;
-    if (model.Has(Point::PELO)) {
-        points.root = room.ToMarkerSpace(model.Of(Point::PELO));
-    } else if (model.Has(Segment::pelvis)) {
-        // Without hip centres, the centre of the pelvis's markers.
-        if (const std::optional<Vec3> sacrum = SacrumOf(m)) {
-            points.root = room.ToMarkerSpace((model.Of(Segment::pelvis).origin + *sacrum) / 2.0);
-        }
-    }
-    if (model.Has(Segment::thorax)) {
-        points.lowerTrunk = room.ToMarkerSpace(Mid(m, Marker::STRN, Marker::T10));
-        points.neckBase = room.ToMarkerSpace(Mid(m, Marker::CLAV, Marker::C7));
-    }
-    if (model.Has(Segment::head) &&
-        HasAll(m, {Marker::LFHD, Marker::RFHD, Marker::LBHD, Marker::RBHD})) {
-        points.headCentre = room.ToMarkerSpace(
-            (Mid(m, Marker::LFHD, Marker::RFHD) + Mid(m, Marker::LBHD, Marker::RBHD)) / 2.0);
-    }
-    return points;
-}
-
-FrameLengths MeasureModelFrame(const FrameOutputs& model, const MarkerFrame& markers,
-                               const ModelRoom& room) {
+FrameLengths MeasureModelFrame(const SkeletonInputs& model) {
     FrameLengths out;
-    const ModelPoints p = ReadModelPoints(model, markers, room);
-    out.bones[Index(ModelBone::abdomen)] = Distance(p.root, p.lowerTrunk);
-    out.bones[Index(ModelBone::chest)] = Distance(p.lowerTrunk, p.neckBase);
-    if (const auto head = Distance(p.neckBase, p.headCentre)) {
+    const std::optional<Vec3> root = model.Point(SkeletonPoint::root);
+    const std::optional<Vec3> neckBase = model.Point(SkeletonPoint::neckBase);
+    const std::optional<Vec3> lowerTrunk = model.Point(SkeletonPoint::lowerTrunk);
+    out.bones[Index(ModelBone::abdomen)] = Distance(root, lowerTrunk);
+    out.bones[Index(ModelBone::chest)] = Distance(lowerTrunk, neckBase);
+    if (const auto head = Distance(neckBase, model.Point(SkeletonPoint::headCentre))) {
         out.bones[Index(ModelBone::head)] = *head * kHeadLengthPerMarkerHeight;
     }
+    const std::optional<Mat3> pelvis = model.Segment(SkeletonSegment::pelvis);
     for (const Side side : kBothSides) {
-        const SideNames& n = NamesOf(side);
         const int k = static_cast<int>(side);
-        const auto at = [&](Point point) { return PointIn(model, point, room); };
-        out.bones[Index(kCollar[k])] = Distance(p.neckBase, at(n.shoulder));
-        out.bones[Index(kUpperArm[k])] = Distance(at(n.shoulder), at(n.elbow));
-        out.bones[Index(kForearm[k])] = Distance(at(n.elbow), at(n.wrist));
-        out.bones[Index(kHand[k])] = Distance(at(n.wrist), at(n.handOrigin));
-        out.bones[Index(kThigh[k])] = Distance(at(n.hip), at(n.knee));
-        out.bones[Index(kShin[k])] = Distance(at(n.knee), at(n.ankle));
-        out.bones[Index(kFoot[k])] = Distance(at(n.ankle), at(n.footOrigin));
-        if (p.root && model.Has(n.hip) && model.Has(Segment::pelvis)) {
-            const Mat3 pelvis = SkeletonAxesOf(model.Of(Segment::pelvis).axes, room);
-            out.hipOffsets[k] = pelvis.transpose() * (*at(n.hip) - *p.root);
+        const auto at = [&](SkeletonPoint p) { return model.Point(side, p); };
+        out.bones[Index(kCollar[k])] = Distance(neckBase, at(SkeletonPoint::shoulder));
+        out.bones[Index(kUpperArm[k])] =
+            Distance(at(SkeletonPoint::shoulder), at(SkeletonPoint::elbow));
+        out.bones[Index(kForearm[k])] =
+            Distance(at(SkeletonPoint::elbow), at(SkeletonPoint::wrist));
+        out.bones[Index(kHand[k])] =
+            Distance(at(SkeletonPoint::wrist), at(SkeletonPoint::handOrigin));
+        out.bones[Index(kThigh[k])] = Distance(at(SkeletonPoint::hip), at(SkeletonPoint::knee));
+        out.bones[Index(kShin[k])] = Distance(at(SkeletonPoint::knee), at(SkeletonPoint::ankle));
+        out.bones[Index(kFoot[k])] =
+            Distance(at(SkeletonPoint::ankle), at(SkeletonPoint::footOrigin));
+        if (root && pelvis && at(SkeletonPoint::hip)) {
+            out.hipOffsets[k] = pelvis->transpose() * (*at(SkeletonPoint::hip) - *root);
         }
     }
     return out;
@@ -265,26 +209,22 @@ namespace {
 // Poses one frame; the joints posed are marked in out.solved, the others keep the identity.
 class CFramePoser {
 public:
-    CFramePoser(const FrameOutputs& model, const MarkerFrame& markers, const ModelRoom& room,
-                const ModelBody& body)
-        : m_model(model),
-          m_room(room),
-          m_body(body),
-          m_points(ReadModelPoints(model, markers, room)) {
+    CFramePoser(const SkeletonInputs& model, const ModelBody& body) : m_model(model), m_body(body) {
         m_out.rotations.fill(Quaternion{});
         m_world.fill(Mat3::Identity());
     }
 
     PosedFrame Pose() {
-        if (!m_points.root || !m_model.Has(Segment::pelvis)) {
+        const std::optional<Vec3> root = m_model.Point(SkeletonPoint::root);
+        const std::optional<Mat3> pelvis = m_model.Segment(SkeletonSegment::pelvis);
+        if (!root || !pelvis) {
             return m_out;
         }
-        const Vec3 root = *m_points.root;
-        m_out.root = ToVector3(root);
-        Set(kHips, SkeletonAxesOf(m_model.Of(Segment::pelvis).axes, m_room));
-        PoseTrunk(root);
+        m_out.root = ToVector3(*root);
+        Set(kHips, *pelvis);
+        PoseTrunk(*root);
         for (const Side side : kBothSides) {
-            PoseLeg(side, root);
+            PoseLeg(side, *root);
             PoseArm(side);
         }
         return m_out;
@@ -293,94 +233,95 @@ public:
 private:
     void Set(std::size_t joint, const Mat3& world) {
         m_world[joint] = world;
-        m_out.rotations[joint] = LocalRotation(m_world[kJointParents[joint]], world);
-        if (joint == kHips) {
-            m_out.rotations[joint] = LocalRotation(Mat3::Identity(), world);
-        }
+        m_out.rotations[joint] =
+            LocalRotation(joint == kHips ? Mat3::Identity() : m_world[kJointParents[joint]], world);
         m_out.solved.set(joint);
     }
     bool Solved(std::size_t joint) const { return m_out.solved[joint]; }
-    // Records how far the skeleton put a joint (marker space) from the model's centre (the room).
+    // Records how far the skeleton put a joint from the model's centre.
     void Miss(Side side, CentreJoint joint, const Vec3& posed, const Vec3& centre) {
         m_out.centreDistance[static_cast<int>(side)][static_cast<std::size_t>(joint)] =
-            (posed - m_room.ToMarkerSpace(centre)).norm();
+            (posed - centre).norm();
     }
 
     void PoseTrunk(const Vec3& root) {
         const SidedBodyMetrics& b = m_body.metrics;
-        if (!m_points.lowerTrunk || !m_points.neckBase || !m_model.Has(Segment::thorax)) {
+        const std::optional<Vec3> lowerTrunk = m_model.Point(SkeletonPoint::lowerTrunk);
+        const std::optional<Mat3> thorax = m_model.Segment(SkeletonSegment::thorax);
+        if (!lowerTrunk || !thorax || !m_model.Point(SkeletonPoint::neckBase)) {
             return;
         }
-        const Mat3 thorax = SkeletonAxesOf(m_model.Of(Segment::thorax).axes, m_room);
-        const Vec3 across = m_world[kHips].col(0) + thorax.col(0);
-        const auto abdomen = SkeletonAxes(*m_points.lowerTrunk - root, 1, across, 0);
+        const Vec3 across = m_world[kHips].col(0) + thorax->col(0);
+        const auto abdomen = SkeletonAxes(*lowerTrunk - root, 1, across, 0);
         if (!abdomen) {
             return;
         }
         Set(kAbdomen, *abdomen);
-        Set(kChest, thorax);
+        Set(kChest, *thorax);
         // The neck follows the chest; the collars and the head hang from its base.
-        Set(kNeck, thorax);
+        Set(kNeck, *thorax);
         m_neck = root + double{b.abdomenLength} * abdomen->col(1) +
-                 double{b.chestLength} * thorax.col(1);
-        if (m_model.Has(Segment::head) && m_points.headCentre) {
-            Set(kHead, SkeletonAxesOf(m_model.Of(Segment::head).axes, m_room));
-            Set(kHeadSite, m_world[kHead]);
+                 double{b.chestLength} * thorax->col(1);
+        const std::optional<Mat3> head = m_model.Segment(SkeletonSegment::head);
+        if (head && m_model.Point(SkeletonPoint::headCentre)) {
+            Set(kHead, *head);
+            Set(kHeadSite, *head);
         }
     }
 
     void PoseLeg(Side side, const Vec3& root) {
-        const SideNames& n = NamesOf(side);
         const LimbJoints& j = kLimbJoints[static_cast<int>(side)];
         const LimbMetrics& lengths =
             side == Side::left ? m_body.metrics.left : m_body.metrics.right;
-        if (!m_model.Has(n.femur) || !m_model.Has(n.knee)) {
+        const std::optional<Vec3> knee = m_model.Point(side, SkeletonPoint::knee);
+        const std::optional<Vec3> femurLeft = m_model.Across(side, SkeletonAcross::femur);
+        if (!knee || !femurLeft) {
             return;
         }
         const Vec3 hip = root + m_world[kHips] * ToVec3(lengths.hipOffset);
-        const Vec3 knee = m_room.ToMarkerSpace(m_model.Of(n.knee));
-        const Vec3 femurLeft = m_room.DirectionToMarkerSpace(m_model.Of(n.femur).Y());
-        const auto thigh = SkeletonAxes(hip - knee, 1, femurLeft, 0);
+        const auto thigh = SkeletonAxes(hip - *knee, 1, *femurLeft, 0);
         if (!thigh) {
             return;
         }
         Set(j.upperLeg, *thigh);
-        if (m_model.Has(n.hip)) {
-            Miss(side, CentreJoint::hip, hip, m_model.Of(n.hip));
+        if (const std::optional<Vec3> centre = m_model.Point(side, SkeletonPoint::hip)) {
+            Miss(side, CentreJoint::hip, hip, *centre);
         }
         const Vec3 kneeAt = hip - double{lengths.thighLength} * thigh->col(1);
-        Miss(side, CentreJoint::knee, kneeAt, m_model.Of(n.knee));
-        if (!m_model.Has(n.tibia) || !m_model.Has(n.ankle)) {
+        Miss(side, CentreJoint::knee, kneeAt, *knee);
+        const std::optional<Vec3> ankle = m_model.Point(side, SkeletonPoint::ankle);
+        const std::optional<Vec3> tibiaLeft = m_model.Across(side, SkeletonAcross::tibia);
+        if (!ankle || !tibiaLeft) {
             return;
         }
-        const Vec3 ankle = m_room.ToMarkerSpace(m_model.Of(n.ankle));
-        const Vec3 tibiaLeft = m_room.DirectionToMarkerSpace(m_model.Of(n.tibia).Y());
-        const auto shank = SkeletonAxes(kneeAt - ankle, 1, tibiaLeft, 0);
+        const auto shank = SkeletonAxes(kneeAt - *ankle, 1, *tibiaLeft, 0);
         if (!shank) {
             return;
         }
         Set(j.lowerLeg, *shank);
-        Miss(side, CentreJoint::ankle, kneeAt - double{lengths.shinLength} * shank->col(1),
-             m_model.Of(n.ankle));
-        if (!m_model.Has(n.foot)) {
+        Miss(side, CentreJoint::ankle, kneeAt - double{lengths.shinLength} * shank->col(1), *ankle);
+        const std::optional<Mat3> foot = m_model.Segment(
+            side == Side::left ? SkeletonSegment::leftFoot : SkeletonSegment::rightFoot);
+        if (!foot) {
             return;
         }
-        Set(j.foot, SkeletonFootAxesOf(m_model.Of(n.foot).axes, m_room));
-        Set(j.footSite, m_world[j.foot]);
+        Set(j.foot, *foot);
+        Set(j.footSite, *foot);
     }
 
     void PoseArm(Side side) {
-        const SideNames& n = NamesOf(side);
         const LimbJoints& j = kLimbJoints[static_cast<int>(side)];
         const LimbMetrics& lengths =
             side == Side::left ? m_body.metrics.left : m_body.metrics.right;
-        if (!Solved(kChest) || !m_model.Has(n.clavicle) || !m_model.Has(n.shoulder)) {
+        const std::optional<Vec3> shoulderCentre = m_model.Point(side, SkeletonPoint::shoulder);
+        if (!Solved(kChest) || !m_model.clavicle[static_cast<std::size_t>(side)] ||
+            !shoulderCentre) {
             return;
         }
         // The left arm's bones run along +x at rest, the right one's along -x.
-        const double sign = n.lateral;
+        const double sign = side == Side::left ? 1.0 : -1.0;
         const Mat3& chest = m_world[kChest];
-        const Vec3 toShoulder = m_room.ToMarkerSpace(m_model.Of(n.shoulder)) - m_neck;
+        const Vec3 toShoulder = *shoulderCentre - m_neck;
         if (!(toShoulder.norm() > kShortestDirection)) {
             return;
         }
@@ -391,39 +332,38 @@ private:
         Set(j.collar, collar);
         const Vec3 shoulder =
             m_neck + std::abs(double{lengths.shoulderOffset.x}) * toShoulder.normalized();
-        Miss(side, CentreJoint::shoulder, shoulder, m_model.Of(n.shoulder));
-        // The humerus's, radius's and hand's Y point medially on the left and laterally on the
-        // right: the skeleton's arm axis across (up at rest) is the limb's lateral side.
-        const auto lateral = [&](Segment s) {
-            return m_room.DirectionToMarkerSpace(-n.lateral * m_model.Of(s).Y());
-        };
-        if (!m_model.Has(n.humerus) || !m_model.Has(n.elbow)) {
+        Miss(side, CentreJoint::shoulder, shoulder, *shoulderCentre);
+        // Each arm bone along its centres, its axis across (up at rest) the limb's lateral side.
+        const std::optional<Vec3> elbow = m_model.Point(side, SkeletonPoint::elbow);
+        const std::optional<Vec3> upperLateral = m_model.Across(side, SkeletonAcross::humerus);
+        if (!elbow || !upperLateral) {
             return;
         }
-        const Vec3 elbow = m_room.ToMarkerSpace(m_model.Of(n.elbow));
-        const auto upperArm = SkeletonAxes(sign * (elbow - shoulder), 0, lateral(n.humerus), 1);
+        const auto upperArm = SkeletonAxes(sign * (*elbow - shoulder), 0, *upperLateral, 1);
         if (!upperArm) {
             return;
         }
         Set(j.upperArm, *upperArm);
         const Vec3 elbowAt = shoulder + double{lengths.upperArmLength} * sign * upperArm->col(0);
-        Miss(side, CentreJoint::elbow, elbowAt, m_model.Of(n.elbow));
-        if (!m_model.Has(n.radius) || !m_model.Has(n.wrist)) {
+        Miss(side, CentreJoint::elbow, elbowAt, *elbow);
+        const std::optional<Vec3> wrist = m_model.Point(side, SkeletonPoint::wrist);
+        const std::optional<Vec3> foreLateral = m_model.Across(side, SkeletonAcross::radius);
+        if (!wrist || !foreLateral) {
             return;
         }
-        const Vec3 wrist = m_room.ToMarkerSpace(m_model.Of(n.wrist));
-        const auto forearm = SkeletonAxes(sign * (wrist - elbowAt), 0, lateral(n.radius), 1);
+        const auto forearm = SkeletonAxes(sign * (*wrist - elbowAt), 0, *foreLateral, 1);
         if (!forearm) {
             return;
         }
         Set(j.lowerArm, *forearm);
         const Vec3 wristAt = elbowAt + double{lengths.forearmLength} * sign * forearm->col(0);
-        Miss(side, CentreJoint::wrist, wristAt, m_model.Of(n.wrist));
-        if (!m_model.Has(n.hand) || !m_model.Has(n.handOrigin)) {
+        Miss(side, CentreJoint::wrist, wristAt, *wrist);
+        const std::optional<Vec3> handEnd = m_model.Point(side, SkeletonPoint::handOrigin);
+        const std::optional<Vec3> handLateral = m_model.Across(side, SkeletonAcross::hand);
+        if (!handEnd || !handLateral) {
             return;
         }
-        const Vec3 handEnd = m_room.ToMarkerSpace(m_model.Of(n.handOrigin));
-        const auto hand = SkeletonAxes(sign * (handEnd - wristAt), 0, lateral(n.hand), 1);
+        const auto hand = SkeletonAxes(sign * (*handEnd - wristAt), 0, *handLateral, 1);
         if (!hand) {
             return;
         }
@@ -431,10 +371,8 @@ private:
         Set(j.handSite, *hand);
     }
 
-    const FrameOutputs& m_model;
-    const ModelRoom& m_room;
+    const SkeletonInputs& m_model;
     const ModelBody& m_body;
-    ModelPoints m_points;
     PosedFrame m_out;
     std::array<Mat3, kJointCount> m_world;
     Vec3 m_neck = Vec3::Zero();
@@ -442,9 +380,8 @@ private:
 
 }  // namespace
 
-PosedFrame PoseOnModel(const FrameOutputs& model, const MarkerFrame& markers, const ModelRoom& room,
-                       const ModelBody& body) {
-    return CFramePoser(model, markers, room, body).Pose();
+PosedFrame PoseOnModel(const SkeletonInputs& model, const ModelBody& body) {
+    return CFramePoser(model, body).Pose();
 }
 
 }  // namespace kinovo::cgm

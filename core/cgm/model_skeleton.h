@@ -24,8 +24,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/cgm/capture_trial.h"
-#include "core/cgm/model_outputs.h"
+#include "core/cgm/skeleton_inputs.h"
 #include "core/figure_builder.h"
 #include "core/math3d.h"
 
@@ -69,27 +68,13 @@ inline constexpr std::array<double, kModelBoneCount> kBoneShareOfHeight = {
 inline constexpr double kHipWidthShareOfHeight = 0.05;
 inline constexpr double kHipDepthShareOfHeight = 0.05;
 
-// The model's points and axes one frame of the skeleton reads, in marker space (centimetres).
-struct ModelPoints {
-    std::optional<Vec3> root;        // midway between the hip centres, or the pelvis's centre
-    std::optional<Vec3> lowerTrunk;  // the thorax's lower point
-    std::optional<Vec3> neckBase;    // its upper point
-    std::optional<Vec3> headCentre;  // the head markers' centre
-};
-
-// The model's frame read in marker space: the points above, from the model's outputs and the
-// frame's markers.
-ModelPoints ReadModelPoints(const FrameOutputs& model, const MarkerFrame& markers,
-                            const ModelRoom& room);
-
 // Every bone's length at the frame (centimetres), and each hip's offset from the root in the
 // pelvis's skeleton axes; nothing where the model does not give it there.
 struct FrameLengths {
     std::array<std::optional<double>, kModelBoneCount> bones;
     std::array<std::optional<Vec3>, 2> hipOffsets;  // left, right
 };
-FrameLengths MeasureModelFrame(const FrameOutputs& model, const MarkerFrame& markers,
-                               const ModelRoom& room);
+FrameLengths MeasureModelFrame(const SkeletonInputs& model);
 
 // The skeleton's measurements: the median of each bone over the frames, the bones never measured
 // from the height the others give. Nothing when no bone was measured at all.
@@ -113,7 +98,6 @@ struct PosedFrame {
     std::bitset<kJointCount> solved;
     std::array<std::array<std::optional<double>, kCentreJointCount>, 2> centreDistance;
 };
-PosedFrame PoseOnModel(const FrameOutputs& model, const MarkerFrame& markers, const ModelRoom& room,
-                       const ModelBody& body);
+PosedFrame PoseOnModel(const SkeletonInputs& model, const ModelBody& body);
 
 }  // namespace kinovo::cgm

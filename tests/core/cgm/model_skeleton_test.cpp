@@ -59,11 +59,11 @@ PosedSubject Pose(const MarkerFrame& markers, const SubjectParameters& parameter
     const ProgressionFrames progression{ProgressionAxes(trial, Body::lower),
                                         ProgressionAxes(trial, Body::upper)};
     s.model = SolveFrame(markers, MakeModelSettings(parameters, 1.0), progression);
-    const std::optional<ModelBody> body =
-        BodyFromLengths({MeasureModelFrame(s.model, markers, s.room)});
+    const SkeletonInputs inputs = ReadSkeletonInputs(s.model, markers, s.room);
+    const std::optional<ModelBody> body = BodyFromLengths({MeasureModelFrame(inputs)});
     EXPECT_TRUE(body);
     s.body = body.value_or(ModelBody{});
-    s.pose = PoseOnModel(s.model, markers, s.room, s.body);
+    s.pose = PoseOnModel(inputs, s.body);
     BuildFigure(s.body.metrics, *s.figure);
     CMotionData motion;
     motion.Allocate(1, kJointCount);
