@@ -33,7 +33,8 @@ cmake --build build-fuzz -j"$jobs" --target kinovo_fuzzers
 
 # target, max_len: 1 MB takes; capture files at 64 KB, enough for every section and several
 # frames (a larger input only repeats frames); the others well above any real file of their kind.
-targets=("take 1048576" "c3d 65536" "trc 65536" "landmarks 20000" "effect 65536" "xfile 65536")
+targets=("take 1048576" "c3d 65536" "gait_model 65536" "trc 65536" "landmarks 20000" "effect 65536"
+    "xfile 65536")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 #include "core/cgm/capture_trial.h"
 #include "core/cgm/cgm_model.h"
@@ -53,14 +54,18 @@ struct TrialModel {
     const ModelRoom& room;
 };
 
+// The frame's outputs as kept, the points in the file's own coordinates; a value that is no number
+// (parameters too large for the room's numbers) is kept as unsolved.
 ModelFrame KeptOutputs(const FrameOutputs& out, const ModelRoom& room) {
     ModelFrame kept;
     for (std::size_t p = 0; p < kPointCount; ++p) {
         kept.points[p] = out.pointSolved[p] ? room.ToRoom(out.points[p]) : Vec3::Zero();
+        kept.pointSolved[p] = out.pointSolved[p] && kept.points[p].allFinite();
     }
-    kept.angles = out.angles;
-    kept.pointSolved = out.pointSolved;
-    kept.angleSolved = out.angleSolved;
+    for (std::size_t a = 0; a < kAngleCount; ++a) {
+        kept.angles[a] = out.angles[a];
+        kept.angleSolved[a] = out.angleSolved[a] && kept.angles[a].allFinite();
+    }
     return kept;
 }
 
@@ -218,7 +223,9 @@ std::string SegmentCounts(const std::vector<ModelFrame>& frames) {
         {Point::LRAO, "LRAO"}, {Point::LHNO, "LHNO"}, {Point::RCLO, "RCLO"}, {Point::RHUO, "RHUO"},
         {Point::RRAO, "RRAO"}, {Point::RHNO, "RHNO"}};
     std::string text;
-    for (const auto& [point, name] : kShown) {
+    for (const auto& shown : kShown) {
+        const Point point = shown.first;
+        const char* name = shown.second;
         const auto count = std::count_if(frames.begin(), frames.end(),
                                          [point](const ModelFrame& f) { return f.Has(point); });
         if (!text.empty()) {
@@ -328,6 +335,11 @@ bool HasStartingMarkers(const MarkerTrial& trial) {
 
 }  // namespace
 
+namespace {
+Solution SolveGaitModel(const Capture& capture, const RoleMapping& mapping,
+                        const ReconstructionSettings& settings, Progress& progress);
+}  // namespace
+
 bool IsPlugInGaitMapping(const RoleMapping& mapping) {
     return mapping.name == "plug-in-gait" || mapping.name == "plug-in-gait-markers";
 }
@@ -354,8 +366,26 @@ bool HasGaitModelLabels(const Capture& capture, const RoleMapping& mapping) {
 
 Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapping,
                                  const ReconstructionSettings& settings, Progress& progress) const {
+    // A hostile file may name millions of frames of a few markers: the model's per-frame storage
+    // is refused, with a message, when the memory cannot be had.
+    try {
+        return SolveGaitModel(capture, mapping, settings, progress);
+    } catch (const std::bad_alloc&) {
+        Solution solution;
+        solution.method = std::string(Name());
+        solution.status =
+            Status::Failure("The gait model cannot have the memory it needs for the take's " +
+                            std::to_string(capture.points.FrameCount()) + " frames.");
+        return solution;
+    }
+}
+
+namespace {
+
+Solution SolveGaitModel(const Capture& capture, const RoleMapping& mapping,
+                        const ReconstructionSettings& settings, Progress& progress) {
     Solution solution;
-    solution.method = std::string(Name());
+    solution.method = std::string(GaitModelMethod().Name());
     const ModelRoom room = ModelRoomOf(capture);
     const std::vector<std::size_t> points = SubjectPoints(capture, mapping);
     const std::string subject = SubjectName(capture, points);
@@ -429,5 +459,7 @@ Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapp
     solution.gaitModel = std::move(result);
     return solution;
 }
+
+}  // namespace
 
 }  // namespace kinovo

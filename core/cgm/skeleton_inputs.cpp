@@ -66,10 +66,11 @@ void ReadSide(Side side, const FrameOutputs& model, const ModelRoom& room, Skele
         {SkeletonAcross::radius, {n.radius, -n.lateral}},
         {SkeletonAcross::hand, {n.hand, -n.lateral}}};
     for (const auto& [kept, segment] : across) {
-        if (model.Has(segment.first)) {
+        const Vec3 direction =
+            room.DirectionToMarkerSpace(segment.second * model.Of(segment.first).Y());
+        if (model.Has(segment.first) && SkeletonInputs::Keepable(direction)) {
             const std::size_t k = SkeletonInputs::Index(side, kept);
-            in.across[k] = room.DirectionToMarkerSpace(segment.second * model.Of(segment.first).Y())
-                               .cast<float>();
+            in.across[k] = direction.cast<float>();
             in.hasAcross.set(k);
         }
     }
@@ -105,10 +106,11 @@ SkeletonInputs ReadSkeletonInputs(const FrameOutputs& model, const MarkerFrame& 
         {SkeletonSegment::leftFoot, Segment::leftFoot},
         {SkeletonSegment::rightFoot, Segment::rightFoot}};
     for (const auto& [kept, segment] : whole) {
-        if (model.Has(segment)) {
-            const bool foot = segment == Segment::leftFoot || segment == Segment::rightFoot;
+        const bool foot = segment == Segment::leftFoot || segment == Segment::rightFoot;
+        const Mat3 axes = SkeletonAxesOf(model.Of(segment).axes, room, foot);
+        if (model.Has(segment) && axes.allFinite()) {
             const auto k = static_cast<std::size_t>(kept);
-            in.segments[k] = SkeletonAxesOf(model.Of(segment).axes, room, foot).cast<float>();
+            in.segments[k] = axes.cast<float>();
             in.hasSegment.set(k);
         }
     }

@@ -71,10 +71,14 @@ struct SkeletonInputs {
         return Get(across, hasAcross, Index(side, a));
     }
 
+    // Keeps a point; one that single precision cannot hold (or no number) is left missing.
     void Set(std::size_t index, const Vec3& p) {
-        points[index] = p.cast<float>();
-        hasPoint.set(index);
+        if (Keepable(p)) {
+            points[index] = p.cast<float>();
+            hasPoint.set(index);
+        }
     }
+    static bool Keepable(const Vec3& v) { return v.allFinite() && v.cwiseAbs().maxCoeff() < 1e30; }
     static std::size_t Index(SkeletonPoint p) { return static_cast<std::size_t>(p); }
     static std::size_t Index(Side side, SkeletonPoint p) {
         return static_cast<std::size_t>(p) + (side == Side::right ? kLimbPointCount : 0);

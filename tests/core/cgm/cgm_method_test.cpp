@@ -247,6 +247,65 @@ TEST(CgmMethod, AStaticTrialGivesTheOffsetsTheFileLacks) {
         told.end());
 }
 
+// Every stored pose finite and every kept output a number, or a refusal that says why.
+void ExpectFiniteOrRefused(const Solution& solution) {
+    if (!solution.status) {
+        EXPECT_FALSE(solution.status.Message().empty());
+        return;
+    }
+    const CMotionData& motion = *solution.motion;
+    for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
+        const Vector3& root = motion.rootPositions[f];
+        ASSERT_TRUE(std::isfinite(root.x) && std::isfinite(root.y) && std::isfinite(root.z)) << f;
+        for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
+            const Quaternion& q = motion.Rotation(f, j);
+            ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+                        std::isfinite(q.w))
+                << f << " " << j;
+        }
+    }
+    for (const ModelFrame& frame : solution.gaitModel->frames) {
+        for (std::size_t p = 0; p < kPointCount; ++p) {
+            ASSERT_TRUE(!frame.pointSolved[p] || frame.points[p].allFinite());
+        }
+        for (std::size_t a = 0; a < kAngleCount; ++a) {
+            ASSERT_TRUE(!frame.angleSolved[a] || frame.angles[a].allFinite());
+        }
+    }
+}
+
+TEST(CgmMethod, HostileMarkersAndParametersLeaveEveryPoseFinite) {
+    const auto subject = StandingFullBodyCgmSubject();
+    const MarkerTrial walk = WalkingCgmTrial(subject, 20);
+    MarkerTrial onePoint = walk;
+    MarkerTrial huge = walk;
+    for (std::size_t f = 0; f < walk.frames.size(); ++f) {
+        for (std::size_t k = 0; k < cgm::kMarkerCount; ++k) {
+            if (walk.frames[f].seen[k]) {
+                onePoint.frames[f].position[k] = Vec3(100, 200, 300);
+                huge.frames[f].position[k] *= 1e30;
+            }
+        }
+    }
+    const struct Case {
+        const char* name;
+        const MarkerTrial* trial;
+        std::vector<std::string> parameters;
+    } cases[] = {
+        {"every marker at one point", &onePoint, {}},
+        {"markers beyond any room", &huge, {}},
+        {"a leg longer than the numbers hold", &walk, {"LLegLength=1e300", "RLegLength=1e300"}},
+        {"a negative knee width", &walk, {"LKneeWidth=-500"}},
+        {"a turn of a trillion degrees", &walk, {"LTibialTorsion=1e12", "HeadOffset=1e20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReconstructionSettings settings;
+        settings.gaitModel.subjectParameters = c.parameters;
+        ExpectFiniteOrRefused(Solve(WalkingCapture(*c.trial), settings));
+    }
+}
+
 TEST(CgmMethod, ACancelledSolveKeepsNoMotion) {
     const MarkerTrial walk = WalkingCgmTrial(StandingFullBodyCgmSubject(), 2000);
     const Capture capture = WalkingCapture(walk);
