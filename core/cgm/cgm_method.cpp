@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <new>
 
 #include "core/cgm/capture_trial.h"
 #include "core/cgm/cgm_model.h"
+#include "core/cgm/gait_model_report.h"
 #include "core/cgm/model_skeleton.h"
 #include "core/cgm/output_comparison.h"
 #include "core/cgm/progression.h"
@@ -90,13 +90,6 @@ bool SolveFrames(const TrialModel& model, unsigned threads, Progress progress,
         };
     });
 }
-
-// The skeleton's distance from the model's centres over the take, per side and joint.
-struct CentreMisses {
-    std::array<std::array<double, kCentreJointCount>, 2> squares{};
-    std::array<std::array<double, kCentreJointCount>, 2> largest{};
-    std::array<std::array<std::size_t, kCentreJointCount>, 2> frames{};
-};
 
 // The second pass: the skeleton posed at every frame. False when cancelled.
 bool PoseFrames(const std::vector<SkeletonInputs>& inputs, const ModelBody& body, unsigned threads,
@@ -191,14 +184,8 @@ BodyMetrics ClassicRecord(const SidedBodyMetrics& b) {
     return out;
 }
 
-std::string Format(const char* format, double a, double b = 0.0, double c = 0.0) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, a, b, c);
-    return text;
-}
-
-CentreMisses SumMisses(const std::vector<FrameMisses>& frames) {
-    CentreMisses m;
+SkeletonMisses SumMisses(const std::vector<FrameMisses>& frames) {
+    SkeletonMisses m;
     for (const FrameMisses& f : frames) {
         for (std::size_t s = 0; s < 2; ++s) {
             for (std::size_t k = 0; k < kCentreJointCount; ++k) {
@@ -214,113 +201,6 @@ CentreMisses SumMisses(const std::vector<FrameMisses>& frames) {
     return m;
 }
 
-// How many frames the model solved each segment at.
-std::string SegmentCounts(const std::vector<ModelFrame>& frames) {
-    constexpr std::pair<Point, const char*> kShown[] = {
-        {Point::LFEP, "LFEP"}, {Point::LFEO, "LFEO"}, {Point::LTIO, "LTIO"}, {Point::LFOO, "LFOO"},
-        {Point::RFEP, "RFEP"}, {Point::RFEO, "RFEO"}, {Point::RTIO, "RTIO"}, {Point::RFOO, "RFOO"},
-        {Point::TRXO, "TRXO"}, {Point::HEDO, "HEDO"}, {Point::LCLO, "LCLO"}, {Point::LHUO, "LHUO"},
-        {Point::LRAO, "LRAO"}, {Point::LHNO, "LHNO"}, {Point::RCLO, "RCLO"}, {Point::RHUO, "RHUO"},
-        {Point::RRAO, "RRAO"}, {Point::RHNO, "RHNO"}};
-    std::string text;
-    for (const auto& shown : kShown) {
-        const Point point = shown.first;
-        const char* name = shown.second;
-        const auto count = std::count_if(frames.begin(), frames.end(),
-                                         [point](const ModelFrame& f) { return f.Has(point); });
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += name;
-        text += ' ';
-        text += std::to_string(count);
-    }
-    return text;
-}
-
-std::string MakeReport(const GaitModelResult& result, const ModelBody& body,
-                       const CentreMisses& misses, const std::string& subject) {
-    std::string text = "Conventional Gait Model (Plug-in Gait, CGM 1.0)";
-    text += subject.empty() ? "\n" : ", subject " + subject + "\n";
-    text += "Frames: " + std::to_string(result.frames.size()) +
-            "; frames each centre was solved at: " + SegmentCounts(result.frames) + "\n";
-    text += "Subject parameters (" + CountSources(result.parameters) + "):\n";
-    for (const std::string& line : DescribeParameters(result.parameters)) {
-        text += "  " + line + "\n";
-    }
-    if (!result.staticTrial.empty()) {
-        text += "Static trial:\n";
-        for (const std::string& line : result.staticTrial) {
-            text += "  " + line + "\n";
-        }
-    }
-    if (!result.estimates.empty()) {
-        text += "Estimated:\n";
-        for (const std::string& line : result.estimates) {
-            text += "  " + line + "\n";
-        }
-    }
-    text += FormatComparison(result.comparison);
-    const SidedBodyMetrics& b = body.metrics;
-    text += "Skeleton, each bone the median over the take of its length on the model (cm";
-    text += body.measured.all() ? "):\n"
-                                : "; bones the model never measured are shares of a height of " +
-                                      Format("%.1f", body.height) + " cm):\n";
-    text += "  abdomen " + Format("%.2f", b.abdomenLength) + ", chest " +
-            Format("%.2f", b.chestLength) + ", head " + Format("%.2f", b.headLength) + "\n";
-    for (int s = 0; s < 2; ++s) {
-        const LimbMetrics& l = s == 0 ? b.left : b.right;
-        text += std::string(s == 0 ? "  left" : "  right") + ": collar " +
-                Format("%.2f", std::abs(l.shoulderOffset.x)) + ", upper arm " +
-                Format("%.2f", l.upperArmLength) + ", forearm " + Format("%.2f", l.forearmLength) +
-                ", hand " + Format("%.2f", l.handLength) + ", thigh " +
-                Format("%.2f", l.thighLength) + ", shin " + Format("%.2f", l.shinLength) +
-                ", foot " + Format("%.2f", l.footLength) + "\n";
-    }
-    text += "Skeleton's joints from the model's centres, RMS / largest (cm):\n";
-    constexpr const char* kJointNames[kCentreJointCount] = {"hip",      "knee",  "ankle",
-                                                            "shoulder", "elbow", "wrist"};
-    for (int s = 0; s < 2; ++s) {
-        std::string line;
-        for (std::size_t k = 0; k < kCentreJointCount; ++k) {
-            if (misses.frames[s][k] == 0) {
-                continue;
-            }
-            line += (line.empty() ? "" : ", ") + std::string(kJointNames[k]) + " " +
-                    Format("%.3f / %.3f", std::sqrt(misses.squares[s][k] / misses.frames[s][k]),
-                           misses.largest[s][k]);
-        }
-        if (!line.empty()) {
-            text += std::string(s == 0 ? "  left: " : "  right: ") + line + "\n";
-        }
-    }
-    return text;
-}
-
-// The lines --info adds: the parameters' sources, each estimate, the static trial, and the
-// comparison with the file's outputs.
-std::vector<std::string> MakeNotes(const GaitModelResult& result) {
-    std::vector<std::string> notes;
-    notes.push_back("Subject parameters: " + CountSources(result.parameters));
-    for (const std::string& line : result.estimates) {
-        notes.push_back("Estimated: " + line);
-    }
-    for (const std::string& line : result.staticTrial) {
-        notes.push_back("Static trial: " + line);
-    }
-    for (const OutputAgreement& a : result.comparison.centres) {
-        notes.push_back("Against the file's " + a.name + ": " + Format("%.4f cm RMS", a.rms) +
-                        " (" + std::to_string(a.frames) + " frames)");
-    }
-    for (const OutputAgreement& a : result.comparison.angles) {
-        notes.push_back("Against the file's " + a.name + ": " +
-                        Format("%.4f %.4f %.4f deg RMS", a.componentRms[0], a.componentRms[1],
-                               a.componentRms[2]) +
-                        " (" + std::to_string(a.frames) + " frames)");
-    }
-    return notes;
-}
-
 bool SeenInSomeFrame(const MarkerTrial& trial, std::initializer_list<Marker> markers) {
     return std::any_of(trial.frames.begin(), trial.frames.end(), [&](const MarkerFrame& m) {
         return std::all_of(markers.begin(), markers.end(), [&m](Marker k) { return m.Has(k); });
@@ -333,11 +213,84 @@ bool HasStartingMarkers(const MarkerTrial& trial) {
            SeenInSomeFrame(trial, {Marker::C7, Marker::T10, Marker::CLAV, Marker::STRN});
 }
 
-}  // namespace
-
-namespace {
 Solution SolveGaitModel(const Capture& capture, const RoleMapping& mapping,
-                        const ReconstructionSettings& settings, Progress& progress);
+                        const ReconstructionSettings& settings, Progress& progress) {
+    Solution solution;
+    solution.method = std::string(GaitModelMethod().Name());
+    const ModelRoom room = ModelRoomOf(capture);
+    const std::vector<std::size_t> points = SubjectPoints(capture, mapping);
+    const std::string subject = SubjectName(capture, points);
+    MarkerTrial trial = TrialFromCapture(capture, points, room, settings.threads);
+    const FileModelOutputs fileOutputs = FindFileModelOutputs(capture, points);
+    Result<TrialParameters> gathered =
+        GatherParameters({capture, room, points, fileOutputs, subject}, trial, settings.gaitModel);
+    if (!gathered) {
+        solution.status = gathered.GetStatus();
+        return solution;
+    }
+    auto result = std::make_shared<GaitModelResult>();
+    result->frameRate = trial.frameRate;
+    result->units = capture.info.units.empty() ? "mm" : capture.info.units;
+    result->unitsPerMillimetre = room.unitsPerMillimetre;
+    result->parameters = gathered.Value().parameters;
+    result->estimates = std::move(gathered.Value().estimates);
+    result->staticTrial = std::move(gathered.Value().staticTrial);
+    solution.notes = GaitModelNotes(*result);
+    if (!HasStartingMarkers(trial)) {
+        solution.status = Status::Failure(
+            "The gait model finds no frame with the pelvis (LASI, RASI and SACR, or LASI, RASI, "
+            "LPSI and RPSI) or the thorax (C7, T10, CLAV and STRN) recorded together.");
+        return solution;
+    }
+
+    const TrialModel model{
+        trial,
+        MakeModelSettings(result->parameters, trial.unitsPerMillimetre),
+        {ProgressionAxes(trial, Body::lower), ProgressionAxes(trial, Body::upper)},
+        room};
+    const auto frames = static_cast<std::uint32_t>(trial.frames.size());
+    const unsigned threads = FrameThreads(settings.threads, frames);
+    std::vector<SkeletonInputs> inputs;
+    std::vector<FrameLengths> lengths;
+    if (!SolveFrames(model, threads, progress.Stage(0.0, kSolvingShare), result->frames, inputs,
+                     lengths)) {
+        return solution;  // cancelled: no motion
+    }
+    trial = {};  // the markers are read: only what the skeleton reads of the model is kept
+    const std::optional<ModelBody> body = BodyFromLengths(lengths);
+    lengths = {};
+    if (!body) {
+        solution.status = Status::Failure(
+            "The gait model solved no segment at any frame: the markers or the subject's "
+            "parameters a segment needs are missing at every frame.");
+        return solution;
+    }
+    BuildFigure(body->metrics, *solution.figure);
+    if (!solution.motion->Allocate(frames, static_cast<std::uint32_t>(kJointCount)) ||
+        frames == 0) {
+        return solution;
+    }
+    solution.motion->frameRate = result->frameRate;
+    std::vector<JointFlags> solved;
+    std::vector<FrameMisses> misses;
+    if (!PoseFrames(inputs, *body, threads, progress.Stage(kSolvingShare, 1.0), *solution.motion,
+                    solved, misses)) {
+        solution.motion->Clear();
+        return solution;
+    }
+    inputs = {};
+    HoldUnsolvedJoints(solved, *solution.motion);
+    solution.solved = MaskOf(solved);
+    solution.body = ClassicRecord(body->metrics);
+    result->comparison = CompareWithFile(capture, room, fileOutputs, result->frames);
+    solution.report = FormatGaitModelReport(*result, *body, SumMisses(misses), subject);
+    solution.notes = GaitModelNotes(*result);
+    // The figure is left at the last frame, as the other methods leave it.
+    ApplyMotionFrame(*solution.figure, *solution.motion, solution.motion->frameCount - 1);
+    solution.gaitModel = std::move(result);
+    return solution;
+}
+
 }  // namespace
 
 bool IsPlugInGaitMapping(const RoleMapping& mapping) {
@@ -379,87 +332,5 @@ Solution CGaitModelMethod::Solve(const Capture& capture, const RoleMapping& mapp
         return solution;
     }
 }
-
-namespace {
-
-Solution SolveGaitModel(const Capture& capture, const RoleMapping& mapping,
-                        const ReconstructionSettings& settings, Progress& progress) {
-    Solution solution;
-    solution.method = std::string(GaitModelMethod().Name());
-    const ModelRoom room = ModelRoomOf(capture);
-    const std::vector<std::size_t> points = SubjectPoints(capture, mapping);
-    const std::string subject = SubjectName(capture, points);
-    MarkerTrial trial = TrialFromCapture(capture, points, room, settings.threads);
-    const FileModelOutputs fileOutputs = FindFileModelOutputs(capture, points);
-    Result<TrialParameters> gathered =
-        GatherParameters({capture, room, points, fileOutputs, subject}, trial, settings.gaitModel);
-    if (!gathered) {
-        solution.status = gathered.GetStatus();
-        return solution;
-    }
-    auto result = std::make_shared<GaitModelResult>();
-    result->frameRate = trial.frameRate;
-    result->units = capture.info.units.empty() ? "mm" : capture.info.units;
-    result->unitsPerMillimetre = room.unitsPerMillimetre;
-    result->parameters = gathered.Value().parameters;
-    result->estimates = std::move(gathered.Value().estimates);
-    result->staticTrial = std::move(gathered.Value().staticTrial);
-    solution.notes = MakeNotes(*result);
-    if (!HasStartingMarkers(trial)) {
-        solution.status = Status::Failure(
-            "The gait model finds no frame with the pelvis (LASI, RASI and SACR, or LASI, RASI, "
-            "LPSI and RPSI) or the thorax (C7, T10, CLAV and STRN) recorded together.");
-        return solution;
-    }
-
-    const TrialModel model{
-        trial,
-        MakeModelSettings(result->parameters, trial.unitsPerMillimetre),
-        {ProgressionAxes(trial, Body::lower), ProgressionAxes(trial, Body::upper)},
-        room};
-    const auto frames = static_cast<std::uint32_t>(trial.frames.size());
-    const unsigned threads = FrameThreads(settings.threads, frames);
-    std::vector<SkeletonInputs> inputs;
-    std::vector<FrameLengths> lengths;
-    if (!SolveFrames(model, threads, progress.Stage(0.0, kSolvingShare), result->frames, inputs,
-                     lengths)) {
-        return solution;  // cancelled: no motion
-    }
-    trial = {};  // the markers are read: only what the skeleton reads of the model is kept
-    const std::optional<ModelBody> body = BodyFromLengths(lengths);
-    lengths = {};
-    if (!body) {
-        solution.status = Status::Failure(
-            "The gait model solved no segment at any frame: its markers or the subject's "
-            "parameters are missing (see --info).");
-        return solution;
-    }
-    BuildFigure(body->metrics, *solution.figure);
-    if (!solution.motion->Allocate(frames, static_cast<std::uint32_t>(kJointCount)) ||
-        frames == 0) {
-        return solution;
-    }
-    solution.motion->frameRate = result->frameRate;
-    std::vector<JointFlags> solved;
-    std::vector<FrameMisses> misses;
-    if (!PoseFrames(inputs, *body, threads, progress.Stage(kSolvingShare, 1.0), *solution.motion,
-                    solved, misses)) {
-        solution.motion->Clear();
-        return solution;
-    }
-    inputs = {};
-    HoldUnsolvedJoints(solved, *solution.motion);
-    solution.solved = MaskOf(solved);
-    solution.body = ClassicRecord(body->metrics);
-    result->comparison = CompareWithFile(capture, room, fileOutputs, result->frames);
-    solution.report = MakeReport(*result, *body, SumMisses(misses), subject);
-    solution.notes = MakeNotes(*result);
-    // The figure is left at the last frame, as the other methods leave it.
-    ApplyMotionFrame(*solution.figure, *solution.motion, solution.motion->frameCount - 1);
-    solution.gaitModel = std::move(result);
-    return solution;
-}
-
-}  // namespace
 
 }  // namespace kinovo
