@@ -42,7 +42,10 @@ std::string ReadText(const std::string& path) {
 }
 
 SolveRun Solve(const std::string& arguments) {
-    const std::string output = Temp("gait_model_out.txt");
+    // Each test's own file: ctest runs the tests side by side.
+    const std::string output =
+        Temp(std::string("gait_model_") +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     const std::string command =
         std::string(KINOVO_SOLVE_PATH) + " " + arguments + " >" + output + " 2>&1";
     const int raw = std::system(command.c_str());
