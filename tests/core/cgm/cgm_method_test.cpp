@@ -309,8 +309,12 @@ TEST(CgmMethod, HostileMarkersAndParametersLeaveEveryPoseFinite) {
 TEST(CgmMethod, ACancelledSolveKeepsNoMotion) {
     const MarkerTrial walk = WalkingCgmTrial(StandingFullBodyCgmSubject(), 2000);
     const Capture capture = WalkingCapture(walk);
+    // On one thread, which tells the progress after every block of frames.
+    ReconstructionSettings settings;
+    settings.threads = 1;
     Progress progress([](double fraction) { return fraction < 0.3; }, {});
-    const Solution solution = GaitModelMethod().Solve(capture, Mapping(capture), {}, progress);
+    const Solution solution =
+        GaitModelMethod().Solve(capture, Mapping(capture), settings, progress);
     EXPECT_TRUE(solution.status);
     EXPECT_FALSE(solution.HasMotion());
 }
