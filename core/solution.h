@@ -21,7 +21,7 @@ struct GaitModelResult;
 }
 
 struct Solution {
-    // The method that made it ("classic", "refined").
+    // The method that made it ("classic", "refined", "cgm").
     std::string method;
     // Success when the motion was made (it is empty only when the solve was cancelled or its
     // memory could not be had). A failure's message says why the method could not pose the take;
