@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/io/angles_csv.h"
-#include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/gait_model_csv.h"
 #include "core/io/kinetics_csv.h"
@@ -20,41 +19,55 @@ FrameRange Within(FrameRange range, std::size_t frames) {
     return {std::min(range.first, end), end};
 }
 
-Status WriteJoints(const OutputSource& source, const std::string& path) {
-    Solution& solution = source.solution;
-    const FrameRange r = Within(source.frames, solution.motion->frameCount);
-    return WriteFileAtomically(
-        path, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end));
-}
-
-Status WriteBvh(const OutputSource& source, const std::string& path) {
+Status WriteJoints(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const Solution& solution = source.solution;
-    return WriteFileAtomically(path, ExportBvh(*solution.figure, *solution.motion));
+    const FrameRange r = Within(source.frames, solution.motion->frameCount);
+    return outputs.Write(path, [&solution, r](const TextSink& sink) {
+        return StreamJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end,
+                               sink);
+    });
 }
 
-Status WriteMarkers(const OutputSource& source, const std::string& path) {
-    const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
-    return WriteFileAtomically(
-        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
+Status WriteBvh(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
+    const Solution& solution = source.solution;
+    return outputs.Write(path, ExportBvh(*solution.figure, *solution.motion));
 }
 
-Status WriteAngles(const OutputSource& source, const std::string& path) {
+Status WriteMarkers(const OutputSource& source, COutputTransaction& outputs,
+                    const std::string& path) {
+    const MarkerData& points = source.capture.points;
+    const FrameRange r = Within(source.frames, points.FrameCount());
+    return outputs.Write(path, [&points, r, filled = source.gapsFilled](const TextSink& sink) {
+        return StreamMarkersCsv(points, r.first, r.end, filled, sink);
+    });
+}
+
+Status WriteAngles(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const CMotionData& motion = *source.solution.motion;
     const FrameRange r = Within(source.frames, motion.frameCount);
-    return WriteAnglesCsv(path, motion, r.first, r.end);
+    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(motion);
+    if (!curves) {
+        return curves.GetStatus();
+    }
+    return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end));
 }
 
 // The model's own outputs exist only for a take the gait model solved.
-Status WriteGaitModel(const OutputSource& source, const std::string& path) {
+Status WriteGaitModel(const OutputSource& source, COutputTransaction& outputs,
+                      const std::string& path) {
     const Solution& solution = source.solution;
     if (!solution.gaitModel) {
         return Status::Failure(
-            "--gait-model writes the Conventional Gait Model's outputs: the "
-            "take was solved by the " +
+            "--gait-model writes the Conventional Gait Model's outputs: the take was solved by "
+            "the " +
             solution.method + " method (choose --method cgm for a Plug-in Gait marker set).");
     }
     const FrameRange r = Within(source.frames, solution.gaitModel->frames.size());
-    return WriteFileAtomically(path, FormatGaitModelCsv(*solution.gaitModel, r.first, r.end));
+    return outputs.Write(path, [model = solution.gaitModel, r](const TextSink& sink) {
+        return StreamGaitModelCsv(*model, r.first, r.end, sink);
+    });
 }
 
 // The plates' forces and events; a take with none when the caller computed none.
@@ -72,7 +85,8 @@ std::string Notes(const GroundReactions& reactions) {
     return text;
 }
 
-Status WriteForces(const OutputSource& source, const std::string& path) {
+Status WriteForces(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const GroundReactions& reactions = Kinetics(source).reactions;
     if (!reactions.HasAny()) {
         return Status::Failure(reactions.plates.empty()
@@ -80,23 +94,30 @@ Status WriteForces(const OutputSource& source, const std::string& path) {
                                    : "No force platform of the take can be computed." +
                                          Notes(reactions));
     }
-    return WriteFileAtomically(path, FormatForcesCsv(reactions, source.capture.info.units));
+    return outputs.Write(path,
+                         [&reactions, &unit = source.capture.info.units](const TextSink& sink) {
+                             return StreamForcesCsv(reactions, unit, sink);
+                         });
 }
 
-Status WriteAnalog(const OutputSource& source, const std::string& path) {
+Status WriteAnalog(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const AnalogData& analog = source.capture.analog;
     if (analog.IsEmpty()) {
         return Status::Failure("The take has no analog channels.");
     }
-    return WriteFileAtomically(path, FormatAnalogCsv(analog));
+    return outputs.Write(path,
+                         [&analog](const TextSink& sink) { return StreamAnalogCsv(analog, sink); });
 }
 
-Status WriteEvents(const OutputSource& source, const std::string& path) {
-    return WriteFileAtomically(
+Status WriteEvents(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
+    return outputs.Write(
         path, FormatEventsCsv(Kinetics(source).events, source.capture.points.FrameRate()));
 }
 
-Status WriteCycles(const OutputSource& source, const std::string& path) {
+Status WriteCycles(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const Solution& solution = source.solution;
     const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
     if (!curves) {
@@ -108,7 +129,7 @@ Status WriteCycles(const OutputSource& source, const std::string& path) {
         return Status::Failure(
             "The take has no gait cycle: no foot strikes twice in its events or on its plates.");
     }
-    return WriteFileAtomically(path, FormatCyclesCsv(cycles));
+    return outputs.Write(path, FormatCyclesCsv(cycles));
 }
 
 constexpr std::array<SolveOutputKind, 9> kKinds = {{

@@ -81,16 +81,32 @@ std::string GaitModelCsvHeader() {
     return header + '\n';
 }
 
-std::string FormatGaitModelCsv(const cgm::GaitModelResult& result, std::uint32_t first,
-                               std::uint32_t end) {
-    std::string csv = GaitModelCsvHeader();
+Status StreamGaitModelCsv(const cgm::GaitModelResult& result, std::uint32_t first,
+                          std::uint32_t end, const TextSink& sink) {
+    if (Status given = sink(GaitModelCsvHeader()); !given) {
+        return given;
+    }
     end = static_cast<std::uint32_t>(std::min<std::size_t>(end, result.frames.size()));
     // A larger unit needs more decimals to keep the same tenth of a micrometre.
     const double perMm = result.unitsPerMillimetre > 0.0 ? result.unitsPerMillimetre : 1.0;
     const int pointDecimals =
         std::clamp(kMillimetreDecimals + static_cast<int>(std::lround(-std::log10(perMm))), 0, 12);
-    AppendFrameLines(csv, first, end, [&](std::string& part, std::uint32_t f) {
-        AppendRow(part, result, f, pointDecimals);
+    return StreamFrameLines(
+        first, end,
+        [&] {
+            return [&result, pointDecimals](std::string& part, std::uint32_t f) {
+                AppendRow(part, result, f, pointDecimals);
+            };
+        },
+        sink);
+}
+
+std::string FormatGaitModelCsv(const cgm::GaitModelResult& result, std::uint32_t first,
+                               std::uint32_t end) {
+    std::string csv;
+    StreamGaitModelCsv(result, first, end, [&csv](std::string_view piece) {
+        csv += piece;
+        return Status::Ok();
     });
     return csv;
 }

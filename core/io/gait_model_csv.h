@@ -11,13 +11,19 @@
 #include <string>
 
 #include "core/cgm/gait_model_result.h"
+#include "core/io/text_stream.h"
 
 namespace kinovo {
 
 // The header line, with its line end.
 std::string GaitModelCsvHeader();
 
-// The table of frames first <= f < end (end clamped to the take), header first.
+// The table of frames first <= f < end (end clamped to the take), header first, given to sink
+// piece by piece in order (an hour's table is half a gigabyte); the sink's first refusal ends it.
+Status StreamGaitModelCsv(const cgm::GaitModelResult& result, std::uint32_t first,
+                          std::uint32_t end, const TextSink& sink);
+
+// The same table as one text.
 std::string FormatGaitModelCsv(const cgm::GaitModelResult& result, std::uint32_t first = 0,
                                std::uint32_t end = std::numeric_limits<std::uint32_t>::max());
 
