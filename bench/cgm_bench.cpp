@@ -1,12 +1,17 @@
 // The Conventional Gait Model's time per frame: a full-body subject (pelvis, legs, trunk, head and
 // arms, every angle) walking for 60,000 frames (ten minutes at 100 Hz), solved on one thread and
-// on every core. The counter "per_frame" is the wall-clock time per frame.
+// on every core: the model alone (SolveTrial), and the cgm method as the programs run it on a
+// capture (its markers read, the parameters gathered, every frame solved, the skeleton measured
+// and posed on it, the outputs kept). The counter "per_frame" is the wall-clock time per frame.
 // Run from the build tree: ./build/bench/cgm_bench
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "core/cgm/cgm_method.h"
 #include "core/cgm/cgm_model.h"
+#include "core/mapping/built_in_mappings.h"
+#include "tests/support/cgm_capture.h"
 #include "tests/support/cgm_subject.h"
 
 namespace kinovo::cgm {
@@ -14,62 +19,59 @@ namespace {
 
 constexpr int kFrames = 60000;
 
-kinovo::testing::CgmSubject FullBody() {
-    auto s = kinovo::testing::StandingCgmSubject();
-    MarkerFrame& m = s.markers;
-    m.Set(Marker::CLAV, Vec3(0, 0, 1400));
-    m.Set(Marker::C7, Vec3(-150, 0, 1420));
-    m.Set(Marker::STRN, Vec3(10, 0, 1250));
-    m.Set(Marker::T10, Vec3(-160, 0, 1240));
-    m.Set(Marker::LFHD, Vec3(60, 70, 1600));
-    m.Set(Marker::RFHD, Vec3(60, -70, 1600));
-    m.Set(Marker::LBHD, Vec3(-60, 70, 1590));
-    m.Set(Marker::RBHD, Vec3(-60, -70, 1590));
-    for (const Side side : kBothSides) {
-        const SideNames& n = NamesOf(side);
-        const double y = n.lateral;
-        m.Set(n.sho, Vec3(-20, 180 * y, 1420));
-        m.Set(n.elb, Vec3(-60, 215 * y, 1120));
-        m.Set(n.wra, Vec3(160, 230 * y, 1060));
-        m.Set(n.wrb, Vec3(150, 180 * y, 1040));
-        m.Set(n.fin, Vec3(230, 210 * y, 1010));
-        SideParameters& p = s.parameters.Of(side);
-        p.shoulderOffset.Set(50, ParameterSource::file);
-        p.elbowWidth.Set(80, ParameterSource::file);
-        p.wristWidth.Set(40, ParameterSource::file);
-        p.handThickness.Set(30, ParameterSource::file);
-    }
-    return s;
-}
-
 const MarkerTrial& Walking() {
-    static const MarkerTrial trial = [] {
-        const auto subject = FullBody();
-        MarkerTrial t;
-        t.frames.reserve(kFrames);
-        for (int f = 0; f < kFrames; ++f) {
-            MarkerFrame m = subject.markers;
-            const Mat3 sway =
-                RotationZ(0.1 * std::sin(0.05 * f)) * RotationY(0.05 * std::cos(0.03 * f));
-            for (std::size_t k = 0; k < kMarkerCount; ++k) {
-                if (m.seen[k]) {
-                    m.position[k] = Vec3(12.0 * f, 0, 0) + sway * m.position[k];
-                }
-            }
-            t.frames.push_back(m);
-        }
-        return t;
-    }();
+    static const MarkerTrial trial =
+        kinovo::testing::WalkingCgmTrial(kinovo::testing::StandingFullBodyCgmSubject(), kFrames);
     return trial;
 }
 
 void SolveWalk(benchmark::State& state, unsigned threads) {
     const MarkerTrial& trial = Walking();
-    const SubjectParameters parameters = FullBody().parameters;
+    const SubjectParameters parameters = kinovo::testing::StandingFullBodyCgmSubject().parameters;
     for (auto _ : state) {
         TrialOutputs out = SolveTrial(trial, parameters, threads);
         benchmark::DoNotOptimize(out.frames.data());
         if (!out.frames.back().Has(Angle::RWristAngles)) {
+            state.SkipWithError("the walk did not solve whole");
+        }
+    }
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(kFrames) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void SolveCapture(benchmark::State& state, unsigned threads) {
+    static const Capture capture = [] {
+        kinovo::testing::TrialCapture how;
+        for (const auto& [name, value] : {std::pair{"InterAsisDistance", 220.0},
+                                          {"MarkerDiameter", 14.0},
+                                          {"LLegLength", 860.0},
+                                          {"RLegLength", 860.0},
+                                          {"LKneeWidth", 100.0},
+                                          {"RKneeWidth", 100.0},
+                                          {"LAnkleWidth", 70.0},
+                                          {"RAnkleWidth", 70.0},
+                                          {"LShoulderOffset", 50.0},
+                                          {"RShoulderOffset", 50.0},
+                                          {"LElbowWidth", 80.0},
+                                          {"RElbowWidth", 80.0},
+                                          {"LWristWidth", 40.0},
+                                          {"RWristWidth", 40.0},
+                                          {"LHandThickness", 30.0},
+                                          {"RHandThickness", 30.0}}) {
+            how.parameters.push_back({name, value, "", "PROCESSING"});
+        }
+        return kinovo::testing::CaptureOfTrial(Walking(), how);
+    }();
+    const RoleMapping mapping = ApplyMarkerMapping(
+        FindBuiltInMarkerMapping("plug-in-gait-markers").Value(), capture.points);
+    ReconstructionSettings settings;
+    settings.threads = threads;
+    for (auto _ : state) {
+        Progress progress;
+        Solution solution = GaitModelMethod().Solve(capture, mapping, settings, progress);
+        benchmark::DoNotOptimize(solution.motion->rotations.data());
+        if (!solution.HasMotion() || !solution.solved.IsComplete()) {
             state.SkipWithError("the walk did not solve whole");
         }
     }
@@ -85,8 +87,17 @@ void BM_CgmEveryCore(benchmark::State& state) {
     SolveWalk(state, 0);
 }
 
+void BM_CgmMethodOneThread(benchmark::State& state) {
+    SolveCapture(state, 1);
+}
+void BM_CgmMethodEveryCore(benchmark::State& state) {
+    SolveCapture(state, 0);
+}
+
 BENCHMARK(BM_CgmOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CgmEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CgmMethodOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CgmMethodEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kinovo::cgm

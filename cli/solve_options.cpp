@@ -5,6 +5,7 @@
 #include "cli/parse_arguments.h"
 #include "cli/take_argument.h"
 #include "cli/whole_number.h"
+#include "core/cgm/subject_parameters.h"
 #include "core/io/capture_readers.h"
 #include "core/io/marker_space.h"
 
@@ -134,14 +135,30 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
         methodNames.emplace_back(method->Name());
     }
     std::string method;
+    std::string methodList;
+    for (const std::string& name : methodNames) {
+        methodList += (methodList.empty() ? "" : "|") + name;
+    }
     app.add_option("--method", method,
-                   "the reconstruction method (default: classic, refined for marker sets with "
-                   "markers on the skin only)")
-        ->type_name("classic|refined")
+                   "the reconstruction method (default: cgm for Plug-in Gait marker sets, refined "
+                   "for sets with markers on the skin only, classic otherwise)")
+        ->type_name(methodList)
         ->check(CLI::IsMember(methodNames));
     app.add_flag("--report", options.printReport,
-                 "print the refined method's residual report: per joint the distance of the "
-                 "solved joint from its estimated centre, per segment its length's constancy");
+                 "print the method's report: the refined method's distances of the solved joints "
+                 "from their estimated centres and its segments' constancy; the gait model's "
+                 "parameters, estimates and comparison with the file's own outputs");
+    app.add_option("--static", options.load.staticTrial,
+                   "a static trial of the same subject: the gait model's calibration computes the "
+                   "static offsets the file lacks from it")
+        ->type_name("FILE");
+    std::vector<std::string> subjectParameters;
+    app.add_option("--subject-parameter", subjectParameters,
+                   "one of the gait model's subject parameters, over the file's (its Plug-in Gait "
+                   "name and unit: LKneeWidth=105); may be given several times")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false)
+        ->take_all();
     double lowPassHz = 0.0;
     CLI::Option* lowPass =
         app.add_option("--low-pass", lowPassHz,
@@ -170,6 +187,13 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     if (!method.empty()) {
         options.load.method = FindReconstructionMethod(method);
     }
+    for (const std::string& assignment : subjectParameters) {
+        cgm::SubjectParameters checked;
+        if (Status valid = cgm::ApplyOverride(checked, assignment); !valid) {
+            return Status::Failure("--subject-parameter: " + valid.Message());
+        }
+    }
+    options.load.settings.gaitModel.subjectParameters = std::move(subjectParameters);
     if (lowPass->count() > 0) {
         if (options.load.method != nullptr && !options.load.method->UsesLowPass()) {
             std::string filtering;

@@ -5,6 +5,7 @@
 
 #include "core/io/angles_csv.h"
 #include "core/io/bvh_export.h"
+#include "core/io/gait_model_csv.h"
 #include "core/io/kinetics_csv.h"
 #include "core/io/position_csv.h"
 
@@ -51,6 +52,22 @@ Status WriteAngles(const OutputSource& source, COutputTransaction& outputs,
         return curves.GetStatus();
     }
     return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end));
+}
+
+// The model's own outputs exist only for a take the gait model solved.
+Status WriteGaitModel(const OutputSource& source, COutputTransaction& outputs,
+                      const std::string& path) {
+    const Solution& solution = source.solution;
+    if (!solution.gaitModel) {
+        return Status::Failure(
+            "--gait-model writes the Conventional Gait Model's outputs: the take was solved by "
+            "the " +
+            solution.method + " method (choose --method cgm for a Plug-in Gait marker set).");
+    }
+    const FrameRange r = Within(source.frames, solution.gaitModel->frames.size());
+    return outputs.Write(path, [model = solution.gaitModel, r](const TextSink& sink) {
+        return StreamGaitModelCsv(*model, r.first, r.end, sink);
+    });
 }
 
 // The plates' forces and events; a take with none when the caller computed none.
@@ -115,7 +132,7 @@ Status WriteCycles(const OutputSource& source, COutputTransaction& outputs,
     return outputs.Write(path, FormatCyclesCsv(cycles));
 }
 
-constexpr std::array<SolveOutputKind, 8> kKinds = {{
+constexpr std::array<SolveOutputKind, 9> kKinds = {{
     {"--joints", "every joint at every frame (CSV)", "_joints.csv", true, true, WriteJoints},
     {"--bvh", "the whole motion as BVH", ".bvh", true, false, WriteBvh},
     {"--markers", "every marker at every frame (CSV)", "_markers.csv", false, true, WriteMarkers},
@@ -130,6 +147,10 @@ constexpr std::array<SolveOutputKind, 8> kKinds = {{
      "_events.csv", false, false, WriteEvents, true},
     {"--cycles", "every joint angle over each gait cycle, 0 to 100 percent (CSV)", "_cycles.csv",
      true, false, WriteCycles, true},
+    {"--gait-model",
+     "the gait model's angles, centres and segment origins under its own names at every frame "
+     "(CSV; a take the cgm method solved)",
+     "_gait_model.csv", true, true, WriteGaitModel},
 }};
 
 }  // namespace

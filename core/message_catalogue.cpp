@@ -164,6 +164,7 @@ constexpr MessageText kMessages[] = {
 
     {MessageId::methodNoJointCentres, "method_no_joint_centres",
      "the marker set has no joint centres"},
+    {MessageId::methodPlugInGait, "method_plug_in_gait", "the marker set is Plug-in Gait"},
     {MessageId::classicNoSize, "classic_no_size",
      "The body cannot be measured: at frame %1 its markers all lie at one point."},
     {MessageId::refinedLateralOnly, "refined_lateral_only",

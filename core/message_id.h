@@ -116,6 +116,7 @@ enum class MessageId : std::uint16_t {
 
     // Why a method was chosen over the default.
     methodNoJointCentres,
+    methodPlugInGait,
 
     // The classic method: a body its markers give no size.
     classicNoSize,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cgm/cgm_method.h"
 #include "core/classic_method.h"
 #include "core/refined/refined_method.h"
 
@@ -13,8 +14,8 @@ const IReconstructionMethod& ClassicMethod() {
 }
 
 std::span<const IReconstructionMethod* const> ReconstructionMethods() {
-    static const std::array<const IReconstructionMethod*, 2> methods = {&ClassicMethod(),
-                                                                        &RefinedMethod()};
+    static const std::array<const IReconstructionMethod*, 3> methods = {
+        &ClassicMethod(), &RefinedMethod(), &GaitModelMethod()};
     return methods;
 }
 
@@ -27,7 +28,12 @@ const IReconstructionMethod* FindReconstructionMethod(std::string_view name) {
     return nullptr;
 }
 
-MethodChoice ChooseReconstructionMethod(const Capture&, const RoleMapping& mapping) {
+MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMapping& mapping) {
+    // A Plug-in Gait set is solved by its own model, whether or not the file holds the model's
+    // outputs: its centres and angles are what the laboratory compares a tool with.
+    if (IsPlugInGaitMapping(mapping) && HasGaitModelLabels(capture, mapping)) {
+        return {&GaitModelMethod(), MakeMessage(MessageId::methodPlugInGait)};
+    }
     // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin
     // has none, and the refined method finds the centres from the markers around them.
     if (mapping.jointsOnSkin) {

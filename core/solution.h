@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/body_metrics.h"
 #include "core/motion_data.h"
@@ -15,8 +16,12 @@
 
 namespace kinovo {
 
+namespace cgm {
+struct GaitModelResult;
+}
+
 struct Solution {
-    // The method that made it ("classic", "refined").
+    // The method that made it ("classic", "refined", "cgm").
     std::string method;
     // Success when the motion was made (it is empty only when the solve was cancelled or its
     // memory could not be had). A failure's message says why the method could not pose the take;
@@ -29,6 +34,12 @@ struct Solution {
     SolvedMask solved;
     // The method's report for the user, as lines of text; empty when it has none.
     std::string report;
+    // Lines for the take's description (kinovo-solve --info), "Name: value" each: what the method
+    // took for the subject and how it compares with the file; empty when it has none to add.
+    std::vector<std::string> notes;
+    // The Conventional Gait Model's own outputs under its names (per frame its centres and
+    // angles, its parameters, its comparison with the file's): null for the other methods.
+    std::shared_ptr<const cgm::GaitModelResult> gaitModel;
 
     Solution() : figure(std::make_unique<CFigure>()), motion(std::make_unique<CMotionData>()) {}
     bool HasMotion() const { return motion && !motion->IsEmpty(); }

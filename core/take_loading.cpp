@@ -174,8 +174,27 @@ Result<std::vector<MappedBody>> MapBodies(const Capture& capture, const TakeLoad
     return bodies;
 }
 
+// The static trial the options name, read as the take is (its short gaps filled too), for the
+// methods that calibrate from one.
+Status ReadStaticTrial(const TakeLoadOptions& options, const CaptureReadOptions& reading,
+                       GaitModelSettings& settings) {
+    if (options.staticTrial.empty()) {
+        return Status::Ok();
+    }
+    Result<Capture> read = ReadSource(TakeSource::File(options.staticTrial), reading, Progress());
+    if (!read) {
+        return Status::Failure("The static trial \"" + options.staticTrial +
+                               "\" cannot be used: " + read.Message());
+    }
+    FillGaps(read.Value().points, options.fillSeconds);
+    settings.staticTrial = std::make_shared<const Capture>(std::move(read).Value());
+    settings.staticTrialName = options.staticTrial;
+    return Status::Ok();
+}
+
 void Summarise(const Solution& solution, TakeSummary& summary) {
     summary.unsolvedFrames = solution.solved.UnsolvedFrameCount();
+    summary.methodNotes = solution.notes;
     if (solution.status) {
         summary.method = solution.method;
     } else {
@@ -237,6 +256,9 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     // the solving's share of the progress is split between them.
     ReconstructionSettings settings = options.settings;
     settings.threads = options.threads;
+    if (Status read = ReadStaticTrial(options, reading, settings.gaitModel); !read) {
+        return read;
+    }
     const double share = (1.0 - kReadingShare) / static_cast<double>(mappings.size());
     const auto solve = [&](const RoleMapping& mapping, std::size_t b, Message* reason) {
         const IReconstructionMethod* method = options.method;
@@ -338,6 +360,9 @@ std::string DescribeTake(const TakeSummary& summary) {
             summary.method + (summary.methodReason.IsEmpty()
                                   ? ""
                                   : " (chosen: " + FormatMessage(summary.methodReason) + ")"));
+    }
+    for (const std::string& note : summary.methodNotes) {
+        text += note + "\n";
     }
     for (const std::string& note : summary.capture.notes) {
         add("Note", note);

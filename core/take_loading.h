@@ -49,6 +49,9 @@ struct TakeLoadOptions {
     // labels (their positions' labels), or empty for none; asked on the loading thread. A file
     // that does not load is passed over for the labels' own choice, and the summary says why.
     std::function<std::string(std::span<const std::string> labels)> assignedMapping;
+    // A static trial of the same subject (a capture file), read beside the take for the methods
+    // that calibrate from one (the gait model); empty: none.
+    std::string staticTrial;
     // Told now and then, on the loading thread, how far the whole load is (reading the file, then
     // solving the frames), from 0 to 1; answering false cancels the load.
     std::function<bool(double fraction)> progress;
@@ -83,6 +86,9 @@ struct TakeSummary {
     // Why the method was chosen over the default; empty when it was asked for or is the default.
     Message methodReason;
     Message methodFailure;  // why the method could not solve the take; none when it did
+    // What the method adds to the description ("Name: value" lines): what it took for the subject
+    // and how it compares with the file.
+    std::vector<std::string> methodNotes;
 };
 
 // A further body of a recording of several subjects, mapped and solved on its own.

@@ -294,6 +294,9 @@ const MessageTranslation kTranslations[] = {
     {MessageId::methodNoJointCentres,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the marker set has no joint centres",
                         "method_no_joint_centres")},
+    {MessageId::methodPlugInGait,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "the marker set is Plug-in Gait",
+                        "method_plug_in_gait")},
     {MessageId::classicNoSize,
      QT_TRANSLATE_NOOP3(
          "kinovo::Message",

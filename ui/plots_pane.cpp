@@ -18,6 +18,7 @@
 #include "core/figure_builder.h"
 #include "core/kinetics/angle_cycles.h"
 #include "document/main_doc.h"
+#include "ui/gait_model_curves.h"
 #include "ui/plot_chart_view.h"
 #include "ui/plot_curves.h"
 
@@ -30,6 +31,7 @@ constexpr const char* kAnglesKey = "Plots/angles";
 constexpr const char* kTraceKey = "Plots/trace";
 constexpr const char* kMarkerKey = "Plots/marker";
 constexpr const char* kJointKey = "Plots/joint";
+constexpr const char* kModelAnglesKey = "Plots/gaitModelAngles";
 constexpr const char* kAnalogKey = "Plots/analog";
 constexpr const char* kPlateKey = "Plots/plate";
 constexpr const char* kGaitCycleKey = "Plots/gaitCycle";
@@ -178,7 +180,8 @@ CPlotsPane::CPlotsPane(CMainDoc* document, QSettings* settings, QWidget* parent)
     : QWidget(parent),
       m_pDocument(document),
       m_pSettings(settings),
-      m_shownAngles(kAngleChannelCount, false) {
+      m_shownAngles(kAngleChannelCount, false),
+      m_shownModelAngles(kGaitModelChannelCount, false) {
     if (m_pSettings == nullptr) {
         m_pOwnSettings = std::make_unique<QSettings>();
         m_pSettings = m_pOwnSettings.get();
@@ -216,6 +219,7 @@ void CPlotsPane::CreateControls() {
             BuildAngleCurves();
         });
     }
+    CreateGaitModelMenu();
     m_pAnglesButton->setMenu(m_pAnglesMenu);
 
     m_pTraceKind = new QComboBox(this);
@@ -296,6 +300,48 @@ void CPlotsPane::CreateControls() {
     layout->addWidget(splitter, 1);
 }
 
+// The gait model's angles, one submenu per angle with its three components, under the model's
+// own names.
+void CPlotsPane::CreateGaitModelMenu() {
+    m_pAnglesMenu->addSeparator();
+    m_pModelMenu = m_pAnglesMenu->addMenu(tr("Gait model (CGM)"));
+    for (std::size_t a = 0; a < cgm::kAngleCount; ++a) {
+        const std::string_view name = cgm::AngleName(static_cast<cgm::Angle>(a));
+        QMenu* angle = m_pModelMenu->addMenu(QString::fromLatin1(name.data(), name.size()));
+        for (int component = 0; component < 3; ++component) {
+            const std::size_t channel = GaitModelChannel(static_cast<cgm::Angle>(a), component);
+            QAction* action =
+                angle->addAction(QString::fromStdString(GaitModelChannelName(channel)));
+            action->setCheckable(true);
+            action->setData(static_cast<int>(channel));
+            connect(action, &QAction::toggled, this, [this, channel](bool on) {
+                if (m_bUpdatingControls) {
+                    return;
+                }
+                m_shownModelAngles[channel] = on;
+                SaveSettings();
+                BuildAngleCurves();
+            });
+        }
+    }
+}
+
+// The menus' check marks as the shown channels say.
+void CPlotsPane::ShowCheckedChannels() {
+    m_bUpdatingControls = true;
+    for (QAction* action : m_pAnglesMenu->actions()) {
+        if (!action->isSeparator() && action->menu() == nullptr) {
+            action->setChecked(m_shownAngles[action->data().toInt()]);
+        }
+    }
+    for (QAction* angle : m_pModelMenu->actions()) {
+        for (QAction* action : angle->menu()->actions()) {
+            action->setChecked(m_shownModelAngles[action->data().toInt()]);
+        }
+    }
+    m_bUpdatingControls = false;
+}
+
 void CPlotsPane::LoadSettings() {
     const QStringList angles = m_pSettings->value(kAnglesKey).toStringList();
     if (m_pSettings->contains(kAnglesKey)) {
@@ -332,12 +378,13 @@ void CPlotsPane::LoadSettings() {
             m_nTraceJoint = j;
         }
     }
-    m_bUpdatingControls = true;
-    for (QAction* action : m_pAnglesMenu->actions()) {
-        if (!action->isSeparator()) {
-            action->setChecked(m_shownAngles[action->data().toInt()]);
+    for (const QString& name : m_pSettings->value(kModelAnglesKey).toStringList()) {
+        if (const std::optional<std::size_t> channel = FindGaitModelChannel(name.toStdString())) {
+            m_shownModelAngles[*channel] = true;
         }
     }
+    ShowCheckedChannels();
+    m_bUpdatingControls = true;
     m_pTraceKind->setCurrentIndex(TraceIndex(m_trace));
     m_pCycleButton->setChecked(m_bCycleMode);
     m_bUpdatingControls = false;
@@ -350,6 +397,11 @@ void CPlotsPane::SaveSettings() const {
         angles << QString::fromLatin1(AngleChannelName(channel));
     }
     m_pSettings->setValue(kAnglesKey, angles);
+    QStringList modelAngles;
+    for (const std::size_t channel : GaitModelChannels()) {
+        modelAngles << QString::fromStdString(GaitModelChannelName(channel));
+    }
+    m_pSettings->setValue(kModelAnglesKey, modelAngles);
     m_pSettings->setValue(kTraceKey, QLatin1String(TraceKey(m_trace)));
     m_pSettings->setValue(kAnalogKey, static_cast<unsigned>(m_nTraceAnalog));
     m_pSettings->setValue(kPlateKey, static_cast<unsigned>(m_nTracePlate));
@@ -439,13 +491,29 @@ void CPlotsPane::SetAngleChannels(const std::vector<AngleChannel>& channels) {
             m_shownAngles[channel] = true;
         }
     }
-    m_bUpdatingControls = true;
-    for (QAction* action : m_pAnglesMenu->actions()) {
-        if (!action->isSeparator()) {
-            action->setChecked(m_shownAngles[action->data().toInt()]);
+    ShowCheckedChannels();
+    SaveSettings();
+    BuildAngleCurves();
+}
+
+std::vector<std::size_t> CPlotsPane::GaitModelChannels() const {
+    std::vector<std::size_t> channels;
+    for (std::size_t c = 0; c < kGaitModelChannelCount; ++c) {
+        if (m_shownModelAngles[c]) {
+            channels.push_back(c);
         }
     }
-    m_bUpdatingControls = false;
+    return channels;
+}
+
+void CPlotsPane::SetGaitModelChannels(const std::vector<std::size_t>& channels) {
+    std::fill(m_shownModelAngles.begin(), m_shownModelAngles.end(), false);
+    for (const std::size_t channel : channels) {
+        if (channel < kGaitModelChannelCount) {
+            m_shownModelAngles[channel] = true;
+        }
+    }
+    ShowCheckedChannels();
     SaveSettings();
     BuildAngleCurves();
 }
@@ -527,6 +595,14 @@ void CPlotsPane::BuildAngleCurves() {
         for (AngleChannel channel : AngleChannels()) {
             curves.push_back(AngleCurvePoints(*m_angles, channel));
             AddSeries(m_pAnglesView, QString::fromStdString(AngleChannelLabel(channel)),
+                      curves.back());
+        }
+    }
+    // The gait model's own angles, where it solved the take.
+    if (const auto& model = m_pDocument->Take().solution.gaitModel) {
+        for (const std::size_t channel : GaitModelChannels()) {
+            curves.push_back(GaitModelCurvePoints(*model, channel));
+            AddSeries(m_pAnglesView, QString::fromStdString(GaitModelChannelName(channel)),
                       curves.back());
         }
     }

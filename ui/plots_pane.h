@@ -1,5 +1,6 @@
 // The plots pane: curves of the take on show against time, tied to playback. The upper chart holds
-// the joint angles chosen from the Angles menu, the lower one a chosen marker's x, y and z or a
+// the joint angles chosen from the Angles menu (Kinovo's own, and for a take the gait model solved
+// the model's angles under its own names), the lower one a chosen marker's x, y and z or a
 // chosen joint's linear speed. A red cursor line stands at the current frame and follows seeks and
 // playback; clicking or dragging in a chart seeks the document there; the wheel zooms the time
 // axis of both charts (a right-button drag pans, "Whole take" shows it all again). The curves are
@@ -58,6 +59,9 @@ public:
     // The angles in the upper chart, in the order of their channels.
     std::vector<AngleChannel> AngleChannels() const;
     void SetAngleChannels(const std::vector<AngleChannel>& channels);
+    // The gait model's angle channels shown (gait_model_curves.h), in their order.
+    std::vector<std::size_t> GaitModelChannels() const;
+    void SetGaitModelChannels(const std::vector<std::size_t>& channels);
     Trace TraceKind() const { return m_trace; }
     MarkerId TraceMarker() const { return m_traceMarker; }
     std::size_t TraceJoint() const { return m_nTraceJoint; }
@@ -97,6 +101,8 @@ public:
 
 private:
     void CreateControls();
+    void CreateGaitModelMenu();
+    void ShowCheckedChannels();
     void LoadSettings();
     void SaveSettings() const;
     void RefreshTraceItems();
@@ -120,7 +126,9 @@ private:
     QMenu* m_pAnglesMenu = nullptr;
     QComboBox* m_pTraceKind = nullptr;
     QComboBox* m_pTraceItem = nullptr;
-    std::vector<bool> m_shownAngles;  // by channel
+    std::vector<bool> m_shownAngles;       // by channel
+    std::vector<bool> m_shownModelAngles;  // by gait model channel
+    QMenu* m_pModelMenu = nullptr;
     Trace m_trace = Trace::jointSpeed;
     MarkerId m_traceMarker = MarkerId::wrist_right;
     std::size_t m_nTraceJoint = kRightHandSite;

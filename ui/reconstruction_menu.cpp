@@ -31,6 +31,9 @@ QString MethodText(std::string_view name) {
     if (name == "refined") {
         return CReconstructionMenu::tr("Refined");
     }
+    if (name == "cgm") {
+        return CReconstructionMenu::tr("Gait model (CGM)");
+    }
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
@@ -58,7 +61,7 @@ CReconstructionMenu::CReconstructionMenu(CMainDoc* document, QWidget* window)
     m_pMenu->addSeparator();
     m_pReport = m_pMenu->addAction(tr("Residual report..."));
     connect(m_pReport, &QAction::triggered, this, &CReconstructionMenu::ShowReport);
-    // The report exists only for a take the refined method solved.
+    // The report exists only for a take the refined method or the gait model solved.
     connect(m_pMenu, &QMenu::aboutToShow, this,
             [this] { m_pReport->setEnabled(!m_pDocument->ResidualReportText().empty()); });
 }

@@ -138,7 +138,7 @@ void EstimateArm(CEstimates& e, SubjectParameters& p, const MarkerTrial& trial, 
 std::vector<std::string> EstimateMissingParameters(SubjectParameters& p, const MarkerTrial& trial) {
     CEstimates e;
     e.Fill(p.markerDiameter, "MarkerDiameter", kDefaultMarkerDiameterMm, " mm",
-           "the model's default", ParameterSource::modelDefault);
+           "the markers the model takes when the file names none", ParameterSource::modelDefault);
     e.Fill(p.interAsisDistance, "InterAsisDistance",
            MeasuredMm(trial, {Marker::LASI, Marker::RASI},
                       [](const MarkerFrame& m) { return Distance(m, Marker::LASI, Marker::RASI); }),

@@ -239,7 +239,7 @@ TEST(KinovoSolve, FailuresGiveTheirStatusAndMessage) {
         {"a.txt --up w", 2, "kinovo-solve: --up takes x, y or z: w"},
         {"a.txt --out-dir d --bvh x.bvh", 2, "kinovo-solve: with --out-dir, --bvh takes no file"},
         {"a.txt --angles", 2, "kinovo-solve: --angles needs the file to write"},
-        {"a.txt --method fast", 2, "kinovo-solve: --method: fast not in {classic,refined}"},
+        {"a.txt --method fast", 2, "kinovo-solve: --method: fast not in {classic,refined,cgm}"},
         {"a.txt --method classic --low-pass 10", 2,
          "kinovo-solve: --low-pass filters for the refined method"},
         {"a.txt --low-pass 0", 2, "kinovo-solve: --low-pass: Value 0 "},

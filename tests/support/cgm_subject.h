@@ -2,8 +2,11 @@
 // Model's tests: the pelvis level and facing +X, each leg straight below its hip centre, the
 // markers placed where the chord construction must find those centres again (the knee and ankle
 // markers straight out laterally from the centres at the chord distance, the wands on the far
-// side of the limb's line), and the feet pointing forward and down to the toe markers.
+// side of the limb's line), and the feet pointing forward and down to the toe markers; with a
+// trunk, head and arms too, and walking.
 #pragma once
+
+#include <cmath>
 
 #include "core/cgm/cgm_markers.h"
 #include "core/cgm/davis_hip.h"
@@ -54,6 +57,58 @@ inline CgmSubject StandingCgmSubject(const cgm::Vec3& origin = cgm::Vec3(0.0, 0.
         m.Set(n.hee, s.ankle[k] + Vec3(-60.0, 0.0, -40.0));
     }
     return s;
+}
+
+// The same subject with a trunk, a head and arms: the thorax upright, the head level, each arm
+// hanging a little out from the side with the elbow bent forward and the hand on past the wrist
+// bar, and the parameters of the upper body.
+inline CgmSubject StandingFullBodyCgmSubject() {
+    using namespace cgm;
+    CgmSubject s = StandingCgmSubject();
+    MarkerFrame& m = s.markers;
+    m.Set(Marker::CLAV, Vec3(0, 0, 1400));
+    m.Set(Marker::C7, Vec3(-150, 0, 1420));
+    m.Set(Marker::STRN, Vec3(10, 0, 1250));
+    m.Set(Marker::T10, Vec3(-160, 0, 1240));
+    m.Set(Marker::LFHD, Vec3(60, 70, 1600));
+    m.Set(Marker::RFHD, Vec3(60, -70, 1600));
+    m.Set(Marker::LBHD, Vec3(-60, 70, 1590));
+    m.Set(Marker::RBHD, Vec3(-60, -70, 1590));
+    for (const Side side : kBothSides) {
+        const SideNames& n = NamesOf(side);
+        const double y = n.lateral;
+        m.Set(n.sho, Vec3(-20, 180 * y, 1420));
+        m.Set(n.elb, Vec3(-60, 215 * y, 1120));
+        m.Set(n.wra, Vec3(160, 230 * y, 1060));
+        m.Set(n.wrb, Vec3(150, 180 * y, 1040));
+        m.Set(n.fin, Vec3(230, 210 * y, 1010));
+        SideParameters& p = s.parameters.Of(side);
+        p.shoulderOffset.Set(50, ParameterSource::file);
+        p.elbowWidth.Set(80, ParameterSource::file);
+        p.wristWidth.Set(40, ParameterSource::file);
+        p.handThickness.Set(30, ParameterSource::file);
+    }
+    return s;
+}
+
+// The subject walking along +X at 12 mm a frame, swaying a little about the vertical and the
+// lateral axes from frame to frame.
+inline cgm::MarkerTrial WalkingCgmTrial(const CgmSubject& subject, int frames) {
+    using namespace cgm;
+    MarkerTrial trial;
+    trial.frames.reserve(static_cast<std::size_t>(frames));
+    for (int f = 0; f < frames; ++f) {
+        MarkerFrame m = subject.markers;
+        const Mat3 sway =
+            RotationZ(0.1 * std::sin(0.05 * f)) * RotationY(0.05 * std::cos(0.03 * f));
+        for (std::size_t k = 0; k < cgm::kMarkerCount; ++k) {
+            if (m.seen[k]) {
+                m.position[k] = Vec3(12.0 * f, 0, 0) + sway * m.position[k];
+            }
+        }
+        trial.frames.push_back(m);
+    }
+    return trial;
 }
 
 }  // namespace kinovo::testing

@@ -59,9 +59,10 @@ MarkerData Edited(const MarkerData& recorded, const Edit& edit) {
 
 TEST(RefinedMethod, IsOfferedByNameAfterTheClassicMethod) {
     const auto methods = ReconstructionMethods();
-    ASSERT_EQ(methods.size(), 2u);
+    ASSERT_EQ(methods.size(), 3u);
     EXPECT_EQ(methods[0]->Name(), "classic");
     EXPECT_EQ(methods[1]->Name(), "refined");
+    EXPECT_EQ(methods[2]->Name(), "cgm");
     EXPECT_EQ(FindReconstructionMethod("refined"), &RefinedMethod());
 }
 

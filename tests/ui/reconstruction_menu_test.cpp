@@ -29,22 +29,23 @@ protected:
             dialog->reject();
         });
         emit Menu()->aboutToShow();
-        Item(4)->trigger();
+        Item(5)->trigger();
         return text;
     }
 };
 
 TEST_F(ReconstructionMenuTest, AChosenMethodSolvesTheTakeAgainAndIsRemembered) {
     EXPECT_EQ(Menu()->title(), Ui("再構成", "Reconstruction"));
-    ASSERT_EQ(Menu()->actions().size(), 5);
+    ASSERT_EQ(Menu()->actions().size(), 6);
     EXPECT_EQ(Item(1)->text(), Ui("クラシック", "Classic"));
     EXPECT_EQ(Item(2)->text(), Ui("精密", "Refined"));
+    EXPECT_EQ(Item(3)->text(), Ui("歩行モデル (CGM)", "Gait model (CGM)"));
     EXPECT_TRUE(Item(0)->isChecked());  // automatic at first
     // A take text of skin markers: the classic method, unless told otherwise.
     ASSERT_TRUE(Frame()->OpenTakeFile(KINOVO_SKIN_TAKES_DIR "/take_130.txt"));
     EXPECT_EQ(Doc()->Method(), "classic");
     emit Menu()->aboutToShow();
-    EXPECT_FALSE(Item(4)->isEnabled());  // no report from the classic method
+    EXPECT_FALSE(Item(5)->isEnabled());  // no report from the classic method
 
     Doc()->SeekFrame(50);
     Item(2)->trigger();

@@ -634,6 +634,10 @@
         <translation>Angles</translation>
     </message>
     <message>
+        <source>Gait model (CGM)</source>
+        <translation>Gait model (CGM)</translation>
+    </message>
+    <message>
         <source>Marker position</source>
         <translation>Marker position</translation>
     </message>
@@ -738,6 +742,10 @@
     <message>
         <source>Refined</source>
         <translation>Refined</translation>
+    </message>
+    <message>
+        <source>Gait model (CGM)</source>
+        <translation>Gait model (CGM)</translation>
     </message>
     <message>
         <source>Reconstruction</source>
@@ -2212,6 +2220,11 @@
         <source>the marker set has no joint centres</source>
         <comment>method_no_joint_centres</comment>
         <translation>the marker set has no joint centres</translation>
+    </message>
+    <message>
+        <source>the marker set is Plug-in Gait</source>
+        <comment>method_plug_in_gait</comment>
+        <translation>the marker set is Plug-in Gait</translation>
     </message>
     <message>
         <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>

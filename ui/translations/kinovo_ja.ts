@@ -634,6 +634,10 @@
         <translation>角度</translation>
     </message>
     <message>
+        <source>Gait model (CGM)</source>
+        <translation>歩行モデル (CGM)</translation>
+    </message>
+    <message>
         <source>Marker position</source>
         <translation>マーカー位置</translation>
     </message>
@@ -737,6 +741,10 @@
     <message>
         <source>Refined</source>
         <translation>精密</translation>
+    </message>
+    <message>
+        <source>Gait model (CGM)</source>
+        <translation>歩行モデル (CGM)</translation>
     </message>
     <message>
         <source>Reconstruction</source>
@@ -2211,6 +2219,11 @@
         <source>the marker set has no joint centres</source>
         <comment>method_no_joint_centres</comment>
         <translation>マーカーセットに関節中心がありません</translation>
+    </message>
+    <message>
+        <source>the marker set is Plug-in Gait</source>
+        <comment>method_plug_in_gait</comment>
+        <translation>マーカーセットが Plug-in Gait です</translation>
     </message>
     <message>
         <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>

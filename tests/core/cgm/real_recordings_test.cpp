@@ -7,10 +7,10 @@
 // centres show (the file does not name it), every joint centre and origin below agrees with
 // Nexus's to 0.0002 mm RMS (0.0006 mm at most: the file's single-precision samples), both sides,
 // all 315 frames (285 for the head). With the model's default 14 mm diameter instead every
-// centre is 1.0 mm off. Checked by hand against the angles Nexus wrote (the reader leaves angle
-// points out), every angle of both sides agrees to under 0.0001 degrees RMS in every frame. Not
-// reproduced: LFOO and HEDO, which Nexus places with lengths from its static trial (12.8 and
-// 19.0 mm RMS from the toe marker and 124 mm from the front of the head).
+// centre is 1.0 mm off. The angles are compared with the ones Nexus wrote, through the method, in
+// gait_model_recordings_test.cpp. Not reproduced: LFOO and HEDO, which Nexus places with lengths
+// from its static trial (12.8 and 19.0 mm RMS from the toe marker and 124 mm from the front of the
+// head).
 //
 // With every parameter estimated from the same file's markers, each centre is within 1 cm RMS
 // of Nexus's. btk_shd01.c3d, an upper-body trial of another lab kept out of all tuning, has no
@@ -23,17 +23,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/cgm/capture_trial.h"
 #include "core/cgm/cgm_model.h"
 #include "core/cgm/parameter_estimates.h"
 #include "core/io/c3d_reader.h"
 #include "core/io/file_bytes.h"
-#include "tests/support/cgm_trial.h"
 
 namespace kinovo::cgm {
 namespace {
-
-using kinovo::testing::CgmTrialFrom;
-using kinovo::testing::FilePoint;
 
 // The centres compared with Nexus's.
 constexpr Point kCentres[] = {Point::LFEP, Point::RFEP, Point::LFEO, Point::RFEO,
@@ -61,17 +58,37 @@ protected:
         return capture ? std::move(capture).Value() : Capture{};
     }
 
+    // The capture's markers as the model reads them, in the room its mapping onto marker space
+    // gives back.
+    static MarkerTrial TrialOf(const Capture& capture) {
+        return TrialFromCapture(capture, EveryPoint(capture), ModelRoomOf(capture));
+    }
+    static std::vector<std::size_t> EveryPoint(const Capture& capture) {
+        std::vector<std::size_t> points(capture.points.MarkerCount());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            points[k] = k;
+        }
+        return points;
+    }
+    // The file's own output of that name at frame, in the model's room, or nothing.
+    static std::optional<Vec3> FilePoint(const Capture& capture, std::size_t frame, Point point) {
+        const ModelRoom room = ModelRoomOf(capture);
+        const FileModelOutputs outputs = FindFileModelOutputs(capture, EveryPoint(capture));
+        const std::optional<Vec3> p = FileCentre(capture, room, outputs, point, frame);
+        return p ? std::optional<Vec3>(room.roomToModel * *p) : std::nullopt;
+    }
+
     struct Agreement {
         double rmsMm = 0.0;
         std::size_t frames = 0;
         std::size_t unsolved = 0;  // frames where Nexus has the point and the model has not
     };
 
-    static Agreement Compare(const MarkerData& data, const TrialOutputs& out, Point point) {
+    static Agreement Compare(const Capture& capture, const TrialOutputs& out, Point point) {
         Agreement a;
         double sum = 0.0;
-        for (std::size_t f = 0; f < data.FrameCount(); ++f) {
-            const auto nexus = FilePoint(data, f, PointName(point));
+        for (std::size_t f = 0; f < capture.points.FrameCount(); ++f) {
+            const auto nexus = FilePoint(capture, f, point);
             if (!nexus) {
                 continue;
             }
@@ -86,10 +103,10 @@ protected:
         return a;
     }
 
-    static std::vector<std::array<std::optional<Vec3>, 2>> FileKnees(const MarkerData& data) {
-        std::vector<std::array<std::optional<Vec3>, 2>> knees(data.FrameCount());
-        for (std::size_t f = 0; f < data.FrameCount(); ++f) {
-            knees[f] = {FilePoint(data, f, "LFEO"), FilePoint(data, f, "RFEO")};
+    static std::vector<std::array<std::optional<Vec3>, 2>> FileKnees(const Capture& capture) {
+        std::vector<std::array<std::optional<Vec3>, 2>> knees(capture.points.FrameCount());
+        for (std::size_t f = 0; f < knees.size(); ++f) {
+            knees[f] = {FilePoint(capture, f, Point::LFEO), FilePoint(capture, f, Point::RFEO)};
         }
         return knees;
     }
@@ -99,17 +116,17 @@ TEST_F(CgmRealRecordings, FlatFootCentresAgreeWithNexus) {
     const Capture capture = Read("vicon_plugingait_flatfoot.c3d");
     const MarkerData& data = capture.points;
     ASSERT_EQ(data.FrameCount(), 315u);
-    const MarkerTrial trial = CgmTrialFrom(data);
+    const MarkerTrial trial = TrialOf(capture);
     SubjectParameters p = ParametersFromFile(capture.subjectParameters);
     ASSERT_FALSE(p.markerDiameter.Known());
-    const auto diameter = MarkerDiameterFromOutputs(trial, p, FileKnees(data));
+    const auto diameter = MarkerDiameterFromOutputs(trial, p, FileKnees(capture));
     ASSERT_TRUE(diameter);
     EXPECT_NEAR(*diameter, 16.0, 0.001);
     p.markerDiameter.Set(*diameter, ParameterSource::estimate);
     const TrialOutputs out = SolveTrial(trial, p);
     for (const Point point : kCentres) {
         SCOPED_TRACE(std::string(PointName(point)));
-        const Agreement a = Compare(data, out, point);
+        const Agreement a = Compare(capture, out, point);
         EXPECT_EQ(a.unsolved, 0u);
         EXPECT_GE(a.frames, 285u);
         EXPECT_LT(a.rmsMm, 0.01);  // the goal, 0.001 cm; the requirement is 1 mm
@@ -118,15 +135,14 @@ TEST_F(CgmRealRecordings, FlatFootCentresAgreeWithNexus) {
 
 TEST_F(CgmRealRecordings, FlatFootWithEveryParameterEstimatedStaysWithinACentimetre) {
     const Capture capture = Read("vicon_plugingait_flatfoot.c3d");
-    const MarkerData& data = capture.points;
-    const MarkerTrial trial = CgmTrialFrom(data);
+    const MarkerTrial trial = TrialOf(capture);
     SubjectParameters p;
     const std::vector<std::string> told = EstimateMissingParameters(p, trial);
     EXPECT_GE(told.size(), 20u);
     const TrialOutputs out = SolveTrial(trial, p);
     for (const Point point : kCentres) {
         SCOPED_TRACE(std::string(PointName(point)));
-        const Agreement a = Compare(data, out, point);
+        const Agreement a = Compare(capture, out, point);
         EXPECT_EQ(a.unsolved, 0u);
         EXPECT_LT(a.rmsMm, 10.0);
     }
@@ -134,8 +150,7 @@ TEST_F(CgmRealRecordings, FlatFootWithEveryParameterEstimatedStaysWithinACentime
 
 TEST_F(CgmRealRecordings, UpperBodyOfAnotherLabKeepsItsArmLengths) {
     const Capture capture = Read("labs/btk_shd01.c3d");
-    const MarkerData& data = capture.points;
-    const MarkerTrial trial = CgmTrialFrom(data);
+    const MarkerTrial trial = TrialOf(capture);
     SubjectParameters p = ParametersFromFile(capture.subjectParameters);
     EstimateMissingParameters(p, trial);
     const TrialOutputs out = SolveTrial(trial, p);
@@ -173,7 +188,7 @@ TEST_F(CgmRealRecordings, TrialWithoutSamplesSolvesToNothingAndSaysWhatItEstimat
     const Capture capture = Read("labs/s07_16bitanalog.c3d");
     const MarkerData& data = capture.points;
     ASSERT_EQ(data.MissingSampleCount(), data.FrameCount() * data.MarkerCount());
-    const MarkerTrial trial = CgmTrialFrom(data);
+    const MarkerTrial trial = TrialOf(capture);
     SubjectParameters p = ParametersFromFile(capture.subjectParameters);
     const std::vector<std::string> told = EstimateMissingParameters(p, trial);
     EXPECT_FALSE(told.empty());
