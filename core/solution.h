@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/body_metrics.h"
 #include "core/motion_data.h"
@@ -29,6 +30,9 @@ struct Solution {
     SolvedMask solved;
     // The method's report for the user, as lines of text; empty when it has none.
     std::string report;
+    // Short notes for the user (--info): the parts of the body the method left unposed and the
+    // measurements it could not take; empty when it posed the whole body from what it measured.
+    std::vector<std::string> notes;
 
     Solution() : figure(std::make_unique<CFigure>()), motion(std::make_unique<CMotionData>()) {}
     bool HasMotion() const { return motion && !motion->IsEmpty(); }

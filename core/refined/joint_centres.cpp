@@ -292,16 +292,19 @@ Result<JointCentre> HipCentre(const SkinMarkers& m, const SegmentPoses& pelvis, 
     }
     const Track& sideL = m.waistSide[kLeft];
     const Track& sideR = m.waistSide[kRight];
-    if (!sideL.Present() || !sideR.Present() || !m.waistBack[kLeft].Present() ||
-        !m.waistBack[kRight].Present()) {
+    const bool spines = m.waistBack[kLeft].Present() && m.waistBack[kRight].Present();
+    if (!sideL.Present() || !sideR.Present() || (!spines && !m.sacrum.Present())) {
         return Status::Failure(std::string("The ") + SideName(side) +
                                " hip moves too little to find its centre from the motion, and "
                                "the regression needs the markers waist_side_left, "
-                               "waist_side_right, waist_back_left and waist_back_right.");
+                               "waist_side_right, waist_back_left and waist_back_right (or "
+                               "sacrum).");
     }
     const double width = MedianDistance(sideL, sideR);
+    // The sacrum lies midway between the posterior spines, where their midpoint would be.
     const double depth =
-        MedianDistance(Midpoints(sideL, sideR), Midpoints(m.waistBack[kLeft], m.waistBack[kRight]));
+        MedianDistance(Midpoints(sideL, sideR),
+                       spines ? Midpoints(m.waistBack[kLeft], m.waistBack[kRight]) : m.sacrum);
     const double lateral = kHipLateralPerWidth * width + kHipLateralOffset;
     const Vec3 local(side == kLeft ? lateral : -lateral,
                      -(kHipDownPerWidth * width + kHipDownOffset),
@@ -391,55 +394,59 @@ bool Take(Result<T>&& result, T& out, Status& failure) {
     return true;
 }
 
-Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, CentreEstimates& e,
-                    std::size_t side) {
+Status MissingMarker(const char* side, const char* what) {
+    return Status::Failure(std::string("The ") + side + " " + what + " marker is missing (" + what +
+                           "_" + side + ").");
+}
+
+// The hip centre: the set's own where it writes centres, else the centre of the knee's swing in
+// the pelvis, else the regression on the pelvis's markers.
+Result<JointCentre> EstimateHip(const SkinMarkers& m, const CentreEstimates& e, std::size_t side) {
+    const LimbMarkers& l = m.limbs[side];
+    if (e.computedCentres && l.hip.Present()) {
+        return ComputedCentre(l.hip);
+    }
+    // The knee's position on the femur: its centre where the set computed it or both epicondyles
+    // are marked, else the lateral epicondyle (also fixed on the femur); none without a knee.
+    const Track kneePoint = IsComputedHinge(l.knee, l.kneeOut) ? l.knee
+                            : l.kneeIn.Present()               ? Midpoints(l.kneeOut, l.kneeIn)
+                                                               : l.kneeOut;
+    return HipCentre(m, e.pelvis, side, kneePoint);
+}
+
+// A hip the markers do not give, as the other side's mirrored across the pelvis: people are
+// close to symmetric, and the root lies between the two.
+JointCentre MirroredHip(const SegmentPoses& pelvis, const Track& other) {
+    std::array<std::vector<double>, 3> coordinates;
+    for (std::size_t f = 0; f < pelvis.poses.size(); ++f) {
+        if (pelvis.Has(f) && other.Has(f)) {
+            const Vec3 q = pelvis.poses[f].ToLocal(other.points[f]);
+            for (int axis = 0; axis < 3; ++axis) {
+                coordinates[axis].push_back(q[axis]);
+            }
+        }
+    }
+    const Vec3 local(-Median(coordinates[0]), Median(coordinates[1]), Median(coordinates[2]));
+    JointCentre j;
+    j.rule = CentreRule::mirrored;
+    j.centre = FixedPoint(pelvis, local);
+    return j;
+}
+
+// The knee and ankle of one side, below its hip. Fails, saying why, where the leg lacks what they
+// need; what was found before the failure stays (a knee without an ankle still poses the thigh).
+Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreEstimates& e,
+                   std::size_t side) {
     const LimbMarkers& l = m.limbs[side];
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
-    const auto missing = [&](const char* what) {
-        return Status::Failure(std::string("The ") + name + " " + what + " marker is missing (" +
-                               what + "_" + name + ").");
-    };
-    for (const auto& [track, what] : {std::pair{&l.kneeOut, "knee"},
-                                      {&l.ankleOut, "ankle"},
-                                      {&l.elbowOut, "elbow"},
-                                      {&l.wristOut, "wrist"}}) {
-        if (!track->Present()) {
-            return missing(what);
-        }
+    if (!l.kneeOut.Present()) {
+        return MissingMarker(name, "knee");
     }
     Status failure;
-
-    // A set that writes computed centres under the plain names has its plain hip and shoulder
-    // markers as centres too; any plain hinge marker that is not the lateral one is a centre.
-    const bool computedSet = WritesComputedCentres(m);
     const bool kneeComputed = IsComputedHinge(l.knee, l.kneeOut);
-    const bool elbowComputed = IsComputedHinge(l.elbow, l.elbowOut);
-    const bool wristComputed = IsComputedHinge(l.wrist, l.wristOut);
     const bool ankleComputed = IsComputedHinge(l.ankle, l.ankleOut);
-
-    // The knee's position on the femur, for the hip: its centre where the set computed it or both
-    // epicondyles are marked, else the lateral epicondyle (also fixed on the femur).
-    const bool kneePair = l.kneeIn.Present();
-    const Track kneePoint = kneeComputed ? l.knee
-                            : kneePair   ? Midpoints(l.kneeOut, l.kneeIn)
-                                         : l.kneeOut;
-    if (computedSet && l.hip.Present()) {
-        c.hip = ComputedCentre(l.hip);
-    } else if (!Take(HipCentre(m, e.pelvis, side, kneePoint), c.hip, failure)) {
-        return failure;
-    }
-    const bool elbowPair = l.elbowIn.Present();
-    const Track elbowPoint = elbowComputed ? l.elbow
-                             : elbowPair   ? Midpoints(l.elbowOut, l.elbowIn)
-                                           : l.elbowOut;
-    if (computedSet) {
-        c.shoulder = ComputedCentre(l.acromion);
-    } else if (!Take(ShoulderCentre(e.thorax, l, subject, side, elbowPoint, diameter), c.shoulder,
-                     failure)) {
-        return failure;
-    }
 
     // Knee and ankle: a knee with only its lateral marker is found from the limb's plane, then
     // again from the plane of the centres once the ankle's is known (the lateral markers stand
@@ -447,6 +454,9 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
     const double kneeInset = Inset(subject.kneeWidth[side], kKneeWidthPerThigh,
                                    MedianDistance(c.hip.centre, l.kneeOut), diameter);
     const auto ankleFor = [&](const Track& kneeCentre) -> Result<JointCentre> {
+        if (!l.ankleOut.Present()) {
+            return MissingMarker(name, "ankle");
+        }
         if (ankleComputed) {
             return ComputedHinge(l.ankle, l.ankleOut, l.ankleIn);
         }
@@ -463,7 +473,7 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
     };
     if (kneeComputed) {
         c.knee = ComputedHinge(l.knee, l.kneeOut, l.kneeIn);
-    } else if (kneePair) {
+    } else if (l.kneeIn.Present()) {
         c.knee = PairCentre(l.kneeOut, l.kneeIn);
     } else {
         const std::vector<const Track*> thigh =
@@ -490,6 +500,34 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         }
     }
     if (!Take(ankleFor(c.knee.centre), c.ankle, failure)) {
+        c.ankle = {};
+        return failure;
+    }
+    return Status::Ok();
+}
+
+// The shoulder, elbow and wrist of one side, on the thorax. Fails, saying why, where the arm
+// lacks what they need; what was found before the failure stays.
+Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreEstimates& e,
+                   std::size_t side) {
+    const LimbMarkers& l = m.limbs[side];
+    SideCentres& c = e.sides[side];
+    const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
+    const char* name = SideName(side);
+    if (!l.elbowOut.Present()) {
+        return MissingMarker(name, "elbow");
+    }
+    Status failure;
+    const bool elbowComputed = IsComputedHinge(l.elbow, l.elbowOut);
+    const bool wristComputed = IsComputedHinge(l.wrist, l.wristOut);
+    const bool elbowPair = l.elbowIn.Present();
+    const Track elbowPoint = elbowComputed ? l.elbow
+                             : elbowPair   ? Midpoints(l.elbowOut, l.elbowIn)
+                                           : l.elbowOut;
+    if (e.computedCentres) {
+        c.shoulder = ComputedCentre(l.acromion);
+    } else if (!Take(ShoulderCentre(e.thorax, l, subject, side, elbowPoint, diameter), c.shoulder,
+                     failure)) {
         return failure;
     }
 
@@ -519,6 +557,7 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
                                  side == kLeft};
         if (!Take(LateralCentre("elbow", side, elbow, inset, subject.elbowWidth[side].has_value()),
                   c.elbow, failure)) {
+            c.wrist = {};
             return failure;
         }
         // Refined only where the axis is one over the take: a frame's own plane, measured again
@@ -529,12 +568,16 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
             if (!Take(LateralCentre("elbow", side, elbow, inset,
                                     subject.elbowWidth[side].has_value(), &previous),
                       c.elbow, failure)) {
+                c.wrist = {};
                 return failure;
             }
         }
     }
 
     if (!wristPair && !wristComputed) {
+        if (!l.wristOut.Present()) {
+            return MissingMarker(name, "wrist");
+        }
         const double inset = Inset(subject.wristWidth[side], kWristWidthPerForearm,
                                    MedianDistance(c.elbow.centre, l.wristOut), diameter);
         const HingeSetting wrist{l.wristOut,
@@ -543,6 +586,29 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         if (!Take(LateralCentre("wrist", side, wrist, inset, subject.wristWidth[side].has_value()),
                   c.wrist, failure)) {
             return failure;
+        }
+    }
+    return Status::Ok();
+}
+
+// The hips of both sides, for the root between them: each side's own where its markers give it,
+// else the other side's mirrored. Fails when neither side's can be found.
+Status EstimateHips(const SkinMarkers& m, CentreEstimates& e) {
+    std::array<Status, 2> found;
+    for (std::size_t side : kSides) {
+        Result<JointCentre> hip = EstimateHip(m, e, side);
+        found[side] = hip.GetStatus();
+        if (hip) {
+            e.sides[side].hip = std::move(hip).Value();
+        }
+    }
+    if (!found[kLeft] && !found[kRight]) {
+        return found[kLeft];
+    }
+    for (std::size_t side : kSides) {
+        if (!found[side]) {
+            const std::size_t other = side == kLeft ? kRight : kLeft;
+            e.sides[side].hip = MirroredHip(e.pelvis, e.sides[other].hip.centre);
         }
     }
     return Status::Ok();
@@ -566,6 +632,8 @@ const char* CentreRuleName(CentreRule rule) {
             return "regression";
         case CentreRule::belowAcromion:
             return "below the acromion";
+        case CentreRule::mirrored:
+            return "the other side's, mirrored";
         case CentreRule::computedMarker:
             break;
     }
@@ -573,13 +641,22 @@ const char* CentreRuleName(CentreRule rule) {
 }
 
 bool WritesComputedCentres(const SkinMarkers& m) {
+    bool any = false;
     for (const LimbMarkers& l : m.limbs) {
-        if (!IsComputedHinge(l.knee, l.kneeOut) || !IsComputedHinge(l.elbow, l.elbowOut) ||
-            !IsComputedHinge(l.wrist, l.wristOut) || !IsComputedHinge(l.ankle, l.ankleOut)) {
-            return false;
+        for (const auto& [plain, lateral] : {std::pair{&l.knee, &l.kneeOut},
+                                             {&l.elbow, &l.elbowOut},
+                                             {&l.wrist, &l.wristOut},
+                                             {&l.ankle, &l.ankleOut}}) {
+            if (!lateral->Present()) {
+                continue;
+            }
+            if (!IsComputedHinge(*plain, *lateral)) {
+                return false;
+            }
+            any = true;
         }
     }
-    return true;
+    return any;
 }
 
 Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const SubjectMeasures& subject) {
@@ -589,31 +666,48 @@ Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const Subject
     e.pelvis = FitPelvis(m, computedSet);
     if (!e.pelvis.Present()) {
         return Status::Failure(
-            "The pelvis cannot be followed: it needs waist_back_left and waist_back_right, "
-            "waist_side_left and waist_side_right or waist_center, recorded together in some "
-            "frames.");
+            "The pelvis cannot be followed: it needs waist_back_left and waist_back_right (or "
+            "sacrum), waist_side_left and waist_side_right or waist_center, recorded together in "
+            "some frames.");
     }
-    e.thorax = FitThorax(m, computedSet);
-    if (!e.thorax.Present()) {
-        return Status::Failure(
-            "The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) "
-            "and "
-            "chest_front with chest_back or chest, recorded together in some frames.");
-    }
-    e.head = FitHead(m);
-    for (std::size_t side : kSides) {
-        if (Status status = EstimateSide(m, subject, e, side); !status) {
-            return status;
-        }
+    if (Status hips = EstimateHips(m, e); !hips) {
+        return hips;
     }
     e.root = Midpoints(e.sides[kLeft].hip.centre, e.sides[kRight].hip.centre);
+    for (std::size_t side : kSides) {
+        if (Status leg = EstimateLeg(m, subject, e, side); !leg) {
+            const bool thigh = e.sides[side].knee.centre.Present();
+            e.unposed.push_back(std::string("The ") + SideName(side) +
+                                (thigh ? " shank is not posed: " : " leg is not posed: ") +
+                                leg.Message());
+        }
+    }
+
+    e.thorax = FitThorax(m, computedSet);
+    if (!e.thorax.Present()) {
+        e.unposed.push_back(
+            "The trunk, head and arms are not posed: the thorax cannot be followed; it needs neck "
+            "(C7), collar_left (the sternal notch) and chest_front with chest_back, chest, or "
+            "both acromions, recorded together in some frames.");
+        return e;
+    }
     e.neckBase = FixedPoint(e.thorax, Vec3::Zero());
+    e.head = FitHead(m);
     if (e.head.Present()) {
         if (m.head.Present()) {
             e.headTop = m.head;
         } else {
             const double breadth = MedianDistance(m.headLeft, m.headRight);
             e.headTop = FixedPoint(e.head, Vec3(0.0, kHeadTopPerBreadth * breadth, 0.0));
+        }
+    }
+    for (std::size_t side : kSides) {
+        if (Status arm = EstimateArm(m, subject, e, side); !arm) {
+            const SideCentres& c = e.sides[side];
+            const char* extent = !c.shoulder.centre.Present() ? " arm is not posed: "
+                                 : !c.elbow.centre.Present()  ? " arm is posed to the shoulder: "
+                                                              : " forearm is not posed: ";
+            e.unposed.push_back(std::string("The ") + SideName(side) + extent + arm.Message());
         }
     }
     return e;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/reconstruction_method.h"
@@ -19,11 +20,13 @@
 namespace kinovo {
 
 // Everything a refined reconstruction gives: whether it could run (and if not, why, for the user),
-// the body measured (the right side's values in the classic record) and the residual report.
+// the body measured (the right side's values in the classic record), the residual report, and
+// notes for the user on the parts it left unposed and the lengths it did not measure.
 struct RefinedOutcome {
     Status status;
     BodyMetrics metrics;
     ResidualReport report;
+    std::vector<std::string> notes;
 };
 
 // What the refined reconstruction reads: every marker of the take under Kinovo's names, what the
@@ -37,12 +40,15 @@ struct RefinedInput {
     std::function<bool(double fraction)> progress = {};
 };
 
-// Reconstructs the take into figure and motion. Fails, leaving figure and motion as they were,
-// when a filter setting is refused or the markers lack what a joint needs; the message says which.
-// A cancelled reconstruction leaves the motion empty and succeeds. Unsolved frames hold the last
-// solved pose; which they are is in the report's frame count and in solvedFrames (1: solved).
+// Reconstructs the take into figure and motion: every part of the body its markers allow, at
+// every frame they allow it (see pose_fit.h). Fails, leaving figure and motion as they were, when
+// a filter setting is refused or the markers lack what the pelvis or both hips need; the message
+// says which. A cancelled reconstruction leaves the motion empty and succeeds. A frame that poses
+// nothing holds the last solved pose (the first, before any); in the others a joint left out
+// holds its own last posed rotation (the rest pose where no frame poses it). Which joints each
+// frame posed is in solved.
 RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CMotionData& motion,
-                                  std::vector<std::uint8_t>* solvedFrames = nullptr);
+                                  SolvedMask* solved = nullptr);
 
 class CRefinedMethod : public IReconstructionMethod {
 public:

@@ -83,6 +83,17 @@ std::optional<double> Centimetres(double millimetres) {
     return millimetres / 10.0;
 }
 
+// The subject's height in centimetres, as a file gives it: millimetres unless its unit says
+// otherwise; nothing where it is no plausible stature.
+std::optional<double> Stature(const SubjectParameter& p) {
+    const double scale = p.units == "m" ? 100.0 : p.units == "cm" ? 1.0 : 0.1;
+    const double cm = p.value * scale;
+    if (!(std::isfinite(cm) && cm >= kShortestStature && cm <= kTallestStature)) {
+        return std::nullopt;
+    }
+    return cm;
+}
+
 }  // namespace
 
 SkinMarkers ReadSkinMarkers(const MarkerView& data) {
@@ -93,6 +104,7 @@ SkinMarkers ReadSkinMarkers(const MarkerView& data) {
     m.root = ReadTrack(data, "root");
     m.waistSide = {ReadTrack(data, "waist_side_left"), ReadTrack(data, "waist_side_right")};
     m.waistBack = {ReadTrack(data, "waist_back_left"), ReadTrack(data, "waist_back_right")};
+    m.sacrum = ReadTrack(data, "sacrum");
     m.neck = ReadTrack(data, "neck");
     // Take texts carry the sternal notch in two identical columns: one is enough.
     m.collar = ReadFirst(data, {"collar_left", "collar_right"});
@@ -115,6 +127,10 @@ SubjectMeasures ReadSubjectMeasures(std::span<const SubjectParameter> parameters
         const std::optional<double> cm = Centimetres(value);
         if (name == "MarkerDiameter") {
             s.markerDiameter = cm;
+            continue;
+        }
+        if (name == "Height") {
+            s.stature = Stature({name, value, units, group});
             continue;
         }
         // Plug-in Gait's names: a side ("L", "R", or spelt out), then the measure.

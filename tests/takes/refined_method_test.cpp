@@ -1,7 +1,8 @@
 // The refined method as the programs use it, on a skin-marker take: offered by name beside the
 // classic method; refusing, with the reason, what it cannot use and leaving the take on show as it
-// was; solving the same motion on any number of threads; holding the last solved pose where a
-// frame lacks what it needs; cancelled by its progress; and reporting how it found each centre.
+// was; posing the parts the markers allow where a part's markers are missing; solving the same
+// motion on any number of threads; holding the last solved pose where a frame lacks what it
+// needs; cancelled by its progress; and reporting how it found each centre.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,9 +79,6 @@ TEST(RefinedMethod, RefusesWhatItCannotUseSaysWhyAndLeavesTheTakeAsItWas) {
          Hiding({"waist_center", "waist_side_left", "waist_side_right", "waist_back_left",
                  "waist_back_right"}),
          0.0, "pelvis"},
-        {"no C7 marker", Hiding({"neck"}), 0.0, "thorax"},
-        {"no knee markers", Hiding({"knee_left", "knee_left_out", "knee_left_in"}), 0.0,
-         "knee_left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,17 +101,82 @@ TEST(RefinedMethod, RefusesWhatItCannotUseSaysWhyAndLeavesTheTakeAsItWas) {
     }
 }
 
-// A motion and the frames it solved (1).
+// A motion and the joints it solved.
 struct Solved {
     CMotionData motion;
-    std::vector<std::uint8_t> frames;
+    SolvedMask solved;
+    std::vector<std::string> notes;
 };
 
 Solved Solve(const RefinedInput& input) {
     CFigure figure;
     Solved out;
-    EXPECT_TRUE(ReconstructRefined(input, figure, out.motion, &out.frames).status.Succeeded());
+    const RefinedOutcome outcome = ReconstructRefined(input, figure, out.motion, &out.solved);
+    EXPECT_TRUE(outcome.status.Succeeded()) << outcome.status.Message();
+    out.notes = outcome.notes;
     return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// Without the markers of a part the rest is still posed: the part's joints, and every joint
+// below them, are unsolved at every frame, and the others solved at every frame.
+TEST(RefinedMethod, PosesThePartsTheMarkersAllowAndMarksTheRestUnsolved) {
+    const TakeFile& take = Serve();
+    const std::vector<std::size_t> trunkAndArms = {
+        kAbdomen,     kChest,      kNeck,        kHead,      kHeadSite,
+        kLeftCollar,  kLeftUpArm,  kLeftLowArm,  kLeftHand,  kLeftHandSite,
+        kRightCollar, kRightUpArm, kRightLowArm, kRightHand, kRightHandSite};
+    const struct Case {
+        const char* name;
+        Edit edit;
+        std::vector<std::size_t> unsolved;
+        const char* says;  // in the notes
+    } cases[] = {
+        {"no C7 marker", Hiding({"neck"}), trunkAndArms, "trunk, head"},
+        {"no left knee markers",
+         Hiding({"knee_left", "knee_left_out", "knee_left_in"}),
+         {kLeftUpLeg, kLeftLowLeg, kLeftFoot, kLeftFootSite},
+         "left thigh, left shank and foot"},
+        {"no right ankle markers",
+         Hiding({"ankle_right", "ankle_right_out", "ankle_right_in"}),
+         {kRightLowLeg, kRightFoot, kRightFootSite},
+         "right shank and foot"},
+        {"no right wrist markers",
+         Hiding({"wrist_right", "wrist_right_out", "wrist_right_in"}),
+         {kRightLowArm, kRightHand, kRightHandSite},
+         "right forearm and hand"},
+        {"no left acromion",
+         Hiding({"shoulder_left"}),
+         {kLeftCollar, kLeftUpArm, kLeftLowArm, kLeftHand, kLeftHandSite},
+         "left shoulder, left upper arm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Solved solved = Solve(RefinedInput{Edited(take.markers, c.edit)});
+        const CMotionData& motion = solved.motion;
+        ASSERT_EQ(motion.frameCount, take.markers.FrameCount());
+        for (std::uint32_t f : {0u, 600u, motion.frameCount - 1}) {
+            for (std::size_t j = 0; j < kJointCount; ++j) {
+                const bool left =
+                    std::find(c.unsolved.begin(), c.unsolved.end(), j) != c.unsolved.end();
+                EXPECT_EQ(solved.solved.IsSolved(f, j), !left) << "frame " << f << ", joint " << j;
+                // A joint no frame poses keeps the rest pose.
+                if (left) {
+                    EXPECT_ROTATION_EQ(motion.Rotation(f, j), Quaternion{}, 0.0f);
+                }
+            }
+        }
+        EXPECT_EQ(solved.solved.UnsolvedFrameCount(), motion.frameCount);
+        const std::string notes = Joined(solved.notes);
+        EXPECT_NE(notes.find(c.says), std::string::npos) << notes;
+    }
 }
 
 TEST(RefinedMethod, ThreadsStoreTheSameMotionAsOneThread) {
@@ -123,7 +186,8 @@ TEST(RefinedMethod, ThreadsStoreTheSameMotionAsOneThread) {
     const Solved solved = Solve(input);
     const CMotionData& serial = solved.motion;
     ASSERT_EQ(serial.frameCount, take.markers.FrameCount());
-    EXPECT_EQ(std::count(solved.frames.begin(), solved.frames.end(), 0), 0);
+    EXPECT_TRUE(solved.solved.IsComplete());
+    EXPECT_TRUE(solved.notes.empty()) << Joined(solved.notes);
     for (unsigned threads : {2u, 5u}) {
         input.settings.threads = threads;
         const CMotionData parallel = Solve(input).motion;
@@ -155,19 +219,32 @@ TEST(RefinedMethod, FramesWithoutWhatTheyNeedHoldTheLastSolvedPose) {
     input.solvable = solvable;
     const Solved solved = Solve(input);
     const CMotionData& held = solved.motion;
-    ASSERT_EQ(solved.frames.size(), held.frameCount);
+    // Frames the caller ruled out hold the whole first solved pose; frames without the knee's
+    // centre pose all but the left leg, which holds its last posed rotations.
     const struct {
         std::uint32_t frame, from;
-    } cases[] = {{0, 2}, {1, 2}, {2, 2}, {599, 599}, {600, 599}, {609, 599}, {610, 610}};
+        bool leg;  // only the left leg is held
+    } cases[] = {{0, 2, false},    {1, 2, false},    {2, 2, false},    {599, 599, false},
+                 {600, 599, true}, {609, 599, true}, {610, 610, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
-        EXPECT_EQ(solved.frames[c.frame] != 0, c.frame == c.from);
-        EXPECT_NEAR_VEC3(held.rootPositions[c.frame], held.rootPositions[c.from], 0.0f);
-        EXPECT_ROTATION_EQ(held.Rotation(c.frame, kLeftLowLeg), held.Rotation(c.from, kLeftLowLeg),
-                           1e-6f);
+        const bool posed = c.frame == c.from;
+        EXPECT_EQ(solved.solved.IsFrameSolved(c.frame), posed);
+        EXPECT_EQ(solved.solved.IsSolved(c.frame, kHips), posed || c.leg);
+        EXPECT_EQ(solved.solved.IsSolved(c.frame, kRightLowLeg), posed || c.leg);
+        EXPECT_EQ(solved.solved.IsSolved(c.frame, kLeftUpLeg), posed);
+        EXPECT_EQ(solved.solved.IsSolved(c.frame, kLeftFootSite), posed);
+        if (!c.leg) {
+            EXPECT_NEAR_VEC3(held.rootPositions[c.frame], held.rootPositions[c.from], 0.0f);
+        }
+        for (std::size_t joint : {kLeftUpLeg, kLeftLowLeg}) {
+            EXPECT_ROTATION_EQ(held.Rotation(c.frame, joint), held.Rotation(c.from, joint), 1e-6f);
+        }
         // Ten frames fewer of one marker hardly move what is measured over the whole take.
-        EXPECT_NEAR_VEC3(held.rootPositions[c.from], all.rootPositions[c.from], 0.05f);
+        const std::uint32_t rootFrom = c.leg ? c.frame : c.from;
+        EXPECT_NEAR_VEC3(held.rootPositions[rootFrom], all.rootPositions[rootFrom], 0.05f);
     }
+    EXPECT_EQ(solved.solved.UnsolvedFrameCount(), 12u);
 }
 
 TEST(RefinedMethod, AnsweringFalseToProgressCancelsAndLeavesNoMotion) {
