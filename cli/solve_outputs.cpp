@@ -27,7 +27,8 @@ Status WriteJoints(const OutputSource& source, const std::string& path) {
 
 Status WriteBvh(const OutputSource& source, const std::string& path) {
     const Solution& solution = source.take.solution;
-    return WriteFileAtomically(path, ExportBvh(*solution.figure, *solution.motion));
+    return WriteFileAtomically(path,
+                               ExportBvh(*solution.figure, *solution.motion, &solution.solved));
 }
 
 Status WriteMarkers(const OutputSource& source, const std::string& path) {
@@ -36,9 +37,9 @@ Status WriteMarkers(const OutputSource& source, const std::string& path) {
 }
 
 Status WriteAngles(const OutputSource& source, const std::string& path) {
-    const CMotionData& motion = *source.take.solution.motion;
-    const FrameRange r = Within(source.frames, motion.frameCount);
-    return WriteAnglesCsv(path, motion, r.first, r.end);
+    const Solution& solution = source.take.solution;
+    const FrameRange r = Within(source.frames, solution.motion->frameCount);
+    return WriteAnglesCsv(path, *solution.motion, r.first, r.end, &solution.solved);
 }
 
 constexpr std::array<SolveOutputKind, 4> kKinds = {{

@@ -33,6 +33,11 @@ MethodChoice ChooseReconstructionMethod(const Capture&, const RoleMapping& mappi
     if (mapping.jointsOnSkin) {
         return {&RefinedMethod(), "the marker set has no joint centres"};
     }
+    // The classic method needs every one of its roles; the refined method poses the parts of the
+    // body a set gives and leaves the others out.
+    if (!mapping.missingRoles.empty()) {
+        return {&RefinedMethod(), "the marker set lacks roles of the whole body"};
+    }
     return {&ClassicMethod(), {}};
 }
 

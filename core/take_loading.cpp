@@ -89,7 +89,15 @@ Result<RoleMapping> MapPoints(const Capture& capture, const TakeLoadOptions& opt
 }
 
 void Summarise(const Solution& solution, TakeSummary& summary) {
+    // A frame solved in part (a lower-body set's) is posed; one with no joint solved is not.
     summary.unsolvedFrames = solution.solved.UnsolvedFrameCount();
+    if (solution.HasMotion() && summary.unsolvedFrames > 0) {
+        summary.unsolvedFrames = 0;
+        for (std::size_t f = 0; f < solution.motion->frameCount; ++f) {
+            summary.unsolvedFrames += solution.solved.IsSolved(f, 0) ? 0 : 1;
+        }
+    }
+    summary.methodNotes = solution.notes;
     if (solution.status) {
         summary.method = solution.method;
     } else {
@@ -195,6 +203,9 @@ std::string DescribeTake(const TakeSummary& summary) {
         add("Method",
             summary.method +
                 (summary.methodReason.empty() ? "" : " (chosen: " + summary.methodReason + ")"));
+        for (const std::string& note : summary.methodNotes) {
+            add("Posing", note);
+        }
     }
     for (const std::string& note : summary.capture.notes) {
         add("Note", note);

@@ -59,8 +59,10 @@ struct TakeSummary {
     bool mappingChosen = false;          // chosen by the file's labels rather than asked for
     std::vector<MarkerId> missingRoles;  // what keeps the take from being solved
     std::size_t filledSamples = 0;
-    std::size_t unsolvedFrames = 0;  // frames a role is missing at after the filling
-    std::string method;              // the method that solved it; empty for markers only
+    std::size_t unsolvedFrames = 0;  // frames the method could pose nothing of
+    // What the method says of the parts it left unposed and the lengths it did not measure.
+    std::vector<std::string> methodNotes;
+    std::string method;  // the method that solved it; empty for markers only
     // Why the method was chosen over the default; empty when it was asked for or is the default.
     std::string methodReason;
     std::string methodFailure;  // why the method could not solve the take; empty when it did

@@ -16,9 +16,11 @@ constexpr std::string_view kRules = R"(
 # iliac spines, or with a sacral marker for the posterior pair, the sacrum weighing as both.
 root = pelvis_centre | mid(asis.left, asis.right, psis.left, psis.right) | 0.25*asis.left + 0.25*asis.right + 0.5*sacrum
 hip_{s} = hip_centre.{s} | greater_trochanter.{s}
-waist_side_{s} = iliac_crest.{s} | skin: asis.{s}
-waist_center = pelvis_front | skin: mid(asis.left, asis.right)
+waist_side_{s} = iliac_crest.{s} | asis.{s}
+waist_center = pelvis_front | mid(asis.left, asis.right)
 waist_back_{s} = psis.{s}
+# Sets that mark the sacrum rather than both posterior spines close the pelvis with it.
+sacrum = sacrum
 
 # Trunk. Where the set gives joint centres, the neck and the collars are the base of the neck,
 # between C7 and the jugular notch, where the classic method measures the trunk and the shoulders
@@ -27,14 +29,14 @@ neck = centres: neck_base | centres: mid(c7, sternal_notch) | skin: c7
 collar_{s} = collar.{s} | centres: mid(c7, sternal_notch) | centres: neck_base | skin: sternal_notch
 chest = thorax_centre | mid(xiphoid, t10)
 chest_front = sternum | xiphoid
-chest_back = t10
+chest_back = t10 | t8
 neck_back = centres: c7
 neck_{s} = neck_side.{s}
 
 # Head: its centre where computed, else the top of the head; either side between the front and
-# back of a head band.
+# back of a head band, else at the ear.
 head = centres: head_centre | head_top | centres: head_joint
-head_{s} = temple.{s} | mid(front_head.{s}, back_head.{s})
+head_{s} = temple.{s} | mid(front_head.{s}, back_head.{s}) | ear.{s}
 head_front = skin: mid(front_head.left, front_head.right) | skin: forehead
 head_back = skin: mid(back_head.left, back_head.right) | skin: back_of_head
 

@@ -400,8 +400,7 @@ TEST(KinovoSolve, AMarkerSetThatCannotBeSolvedSaysWhyButGivesItsMarkers) {
     const std::string input = testing::WriteTestFile("solve_head.c3d", writer.Bytes());
     const RunResult bvh = RunSolve(input + " --bvh " + ::testing::TempDir() + "solve_head.bvh");
     EXPECT_EQ(bvh.status, 1);
-    EXPECT_TRUE(bvh.err.starts_with("The take cannot be solved: the kinovo mapping gives no root"))
-        << bvh.err;
+    EXPECT_TRUE(bvh.err.starts_with("The pelvis cannot be followed")) << bvh.err;
     const RunResult markers =
         RunSolve(input + " --markers " + ::testing::TempDir() + "solve_head.csv");
     EXPECT_EQ(markers.status, 0) << markers.err;

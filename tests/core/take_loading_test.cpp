@@ -134,6 +134,8 @@ TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {
     EXPECT_EQ(unfilled.Value().summary.unsolvedFrames, 80u);
 }
 
+// A set that lacks roles is given to the refined method, which poses what it can: with only the
+// head and the anterior spines nothing, and it says what the pelvis lacks.
 TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     testing::C3dWriter writer;
     writer.labels = {"Derrick:LFHD", "Derrick:RFHD", "Derrick:LASI", "Derrick:RASI"};
@@ -147,7 +149,9 @@ TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     EXPECT_EQ(take.FrameCount(), 50u);
     EXPECT_EQ(take.others.MarkerCount(), 4u);  // every marker is drawn
     EXPECT_NE(DescribeTake(take.summary).find("Missing roles: root"), std::string::npos);
-    EXPECT_NE(DescribeTake(take.summary).find("Method: none: markers only"), std::string::npos);
+    EXPECT_NE(DescribeTake(take.summary).find("Method: none: The pelvis cannot be followed"),
+              std::string::npos)
+        << DescribeTake(take.summary);
 
     TakeLoadOptions unknown;
     unknown.mapping = "no-such-mapping";
