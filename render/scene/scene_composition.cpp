@@ -16,8 +16,14 @@ SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint
         }
     }
     const CMotionData& motion = *take.solution.motion;
+    // A frame solved at no joint holds an earlier pose; one solved in part (a lower-body set's)
+    // is its own, drawn without the bones of the joints left out.
     scene.poseHeld = take.HasMotion() && posedFrame < motion.frameCount &&
-                     !take.solution.solved.IsFrameSolved(posedFrame);
+                     !take.solution.solved.IsSolved(posedFrame, 0);
+    if (take.HasMotion()) {
+        scene.solved = &take.solution.solved;
+        scene.posedFrame = posedFrame;
+    }
     return scene;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/body_metrics.h"
 #include "core/capture/marker_view.h"
@@ -19,6 +20,7 @@
 #include "core/math3d.h"
 #include "core/result.h"
 #include "core/skeleton.h"
+#include "core/solved_mask.h"
 #include "render/graphics/effect.h"
 #include "render/graphics/graphics_device.h"
 #include "render/graphics/graphics_font.h"
@@ -55,6 +57,11 @@ struct SceneFrame {
     // The pose is held from an earlier frame (markers it needs were not recorded here): the
     // skeleton and the body are drawn greyed.
     bool poseHeld = false;
+    // Which joints the method solved, and the frame the figure is posed at: the bones from a
+    // joint unsolved there are left out (a lower-body set shows no trunk or arms). Null: every
+    // bone.
+    const SolvedMask* solved = nullptr;
+    std::uint32_t posedFrame = 0;
 };
 
 inline constexpr std::uint32_t kBackgroundColor = 0xFF40403C;
@@ -156,8 +163,9 @@ private:
     HRESULT DrawMesh(CGraphicsMesh* mesh, std::uint32_t subset, const Matrix4& W,
                      const CCamera& camera);
     void SetObjectParameters(const Matrix4& W, const CCamera& camera);
-    HRESULT DrawSkeleton(const CFigure* figure, const CCamera& camera);
-    HRESULT DrawJointSubtree(const CJoint& joint, CMatrixStack& stack, const CCamera& camera);
+    HRESULT DrawSkeleton(const SceneFrame& scene, const CCamera& camera);
+    HRESULT DrawJointSubtree(const CJoint& joint, CMatrixStack& stack, const CCamera& camera,
+                             const std::vector<const CJoint*>& unsolved);
     HRESULT DrawMarkers(const CMatrix* markers, std::uint32_t frame, const CCamera& camera);
     HRESULT DrawMarkerSet(const MarkerSet& set, std::uint32_t frame, const Vector4& color,
                           const CCamera& camera);
