@@ -45,11 +45,8 @@ DisplaySettings RenderDisplay(const RenderOptions& options) {
 }
 
 SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f) {
-    CFigure& figure = *take.solution.figure;
-    if (take.HasMotion()) {
-        ApplyMotionFrame(figure, *take.solution.motion, f);
-    }
-    return ComposeScene(take, &figure, f, f, RenderDisplay(options));
+    PoseBodies(take, f);
+    return ComposeScene(take, take.solution.figure.get(), f, f, RenderDisplay(options));
 }
 
 CCamera RenderCamera(const RenderOptions& options, LoadedTake& take, float aspect) {

@@ -122,6 +122,10 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     app.add_option("--mapping", options.load.mapping,
                    "the marker-set mapping: a built-in's name or a mapping file")
         ->type_name("NAME|FILE");
+    app.add_option("--subject", options.load.subject,
+                   "of a file of several subjects (labels \"Name:LASI\"), the one to solve "
+                   "(default: each on its own, the first written, or every one in a batch)")
+        ->type_name("NAME");
     app.add_option("--fill", options.load.fillSeconds, "fill gaps up to this long (default 0.25)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 1.0e6));

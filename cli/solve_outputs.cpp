@@ -19,25 +19,26 @@ FrameRange Within(FrameRange range, std::size_t frames) {
 }
 
 Status WriteJoints(const OutputSource& source, const std::string& path) {
-    Solution& solution = source.take.solution;
+    Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
     return WriteFileAtomically(
         path, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end));
 }
 
 Status WriteBvh(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.take.solution;
+    const Solution& solution = source.solution;
     return WriteFileAtomically(path,
                                ExportBvh(*solution.figure, *solution.motion, &solution.solved));
 }
 
 Status WriteMarkers(const OutputSource& source, const std::string& path) {
-    const FrameRange r = Within(source.frames, source.take.FrameCount());
-    return WriteFileAtomically(path, FormatMarkersCsv(source.take.capture->points, r.first, r.end));
+    const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
+    return WriteFileAtomically(
+        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
 }
 
 Status WriteAngles(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.take.solution;
+    const Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
     return WriteAnglesCsv(path, *solution.motion, r.first, r.end, &solution.solved);
 }

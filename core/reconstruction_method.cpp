@@ -31,12 +31,12 @@ MethodChoice ChooseReconstructionMethod(const Capture&, const RoleMapping& mappi
     // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin
     // has none, and the refined method finds the centres from the markers around them.
     if (mapping.jointsOnSkin) {
-        return {&RefinedMethod(), "the marker set has no joint centres"};
+        return {&RefinedMethod(), MakeMessage(MessageId::methodNoJointCentres)};
     }
     // The classic method needs every one of its roles; the refined method poses the parts of the
-    // body a set gives and leaves the others out.
-    if (!mapping.missingRoles.empty()) {
-        return {&RefinedMethod(), "the marker set lacks roles of the whole body"};
+    // body a set gives and leaves the others out, once it has the pelvis they hang from.
+    if (!mapping.missingRoles.empty() && NamesThePelvis(mapping.markers)) {
+        return {&RefinedMethod(), MakeMessage(MessageId::methodPartialSet)};
     }
     return {&ClassicMethod(), {}};
 }

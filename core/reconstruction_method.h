@@ -11,6 +11,7 @@
 
 #include "core/capture/capture.h"
 #include "core/mapping/role_mapping.h"
+#include "core/message.h"
 #include "core/progress.h"
 #include "core/reconstruction_settings.h"
 #include "core/solution.h"
@@ -46,10 +47,11 @@ const IReconstructionMethod* FindReconstructionMethod(std::string_view name);
 // The method the programs use when the user asks for none, and why it was chosen over the
 // default (empty when it is the default): the classic method for a set that gives every role it
 // reads at the joint centres, the refined one for a set of skin markers or one that lacks roles
-// (a lower- or upper-body set), whose parts it poses as far as the markers go.
+// (a lower- or upper-body set) but marks the pelvis, whose parts it poses as far as the markers
+// go.
 struct MethodChoice {
     const IReconstructionMethod* method = nullptr;
-    std::string reason;
+    Message reason;  // empty for the default
 };
 MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMapping& mapping);
 

@@ -74,7 +74,7 @@ bool CAnalysisCommands::ExportAngles(const QString& path) {
                                           std::numeric_limits<std::uint32_t>::max(),
                                           &m_pDocument->Take().solution.solved);
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     return true;
@@ -129,7 +129,7 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
         });
     m_pProgress = nullptr;
     if (!filmed && !cancelled) {
-        ShowMessage(filmed.Message());
+        ShowMessage(filmed.GetMessage());
     }
     return filmed.Succeeded();
 }

@@ -20,6 +20,7 @@
 
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
+#include "core/io/capture_readers.h"
 #include "document/main_doc.h"
 #include "document/take_catalog.h"
 #include "ui/about_dlg.h"
@@ -29,6 +30,7 @@
 #include "ui/command_ids.h"
 #include "ui/keys_help.h"
 #include "ui/language.h"
+#include "ui/local_message.h"
 #include "ui/lock_keys.h"
 #include "ui/messages.h"
 #include "ui/playback_clock.h"
@@ -468,9 +470,11 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
                  QString::fromStdString(RoleNames(summary.missingRoles)));
     }
     QStringList notes;
-    if (!summary.methodReason.empty() && !summary.method.empty()) {
-        notes << tr("Solved by the refined method: the %1 marker set has no joint centres.")
-                     .arg(QString::fromStdString(summary.mapping));
+    if (!summary.methodReason.IsEmpty() && !summary.method.empty()) {
+        notes << tr("Solved by the %1 method of the %2 marker set: %3.")
+                     .arg(QString::fromStdString(summary.method),
+                          QString::fromStdString(summary.mapping),
+                          LocalMessage(summary.methodReason));
     }
     if (summary.filledSamples > 0 || summary.unsolvedFrames > 0) {
         notes << tr("%1 samples filled; %2 frames unsolved (their pose is held, greyed).")
@@ -492,8 +496,8 @@ void CMainFrame::OnTitleChanged(const std::string&) {
     UpdateCaption();
 }
 
-void CMainFrame::OnMessage(const std::string& text) {
-    ShowMessage(text);
+void CMainFrame::OnMessage(const Message& message) {
+    ShowMessage(message);
 }
 
 void CMainFrame::OnPlayToggle() {
@@ -580,10 +584,31 @@ void CMainFrame::ReopenTakeFile() {
     }
 }
 
+QString CMainFrame::CaptureFileFilters() {
+    // The formats the programs read, from the one list of readers: every one together first,
+    // then each on its own.
+    QStringList every;
+    QStringList each;
+    for (const ICaptureReader* reader : CaptureReaders()) {
+        QStringList patterns;
+        for (const std::string_view extension : reader->Extensions()) {
+            patterns << QStringLiteral("*.") +
+                            QString::fromLatin1(extension.data(),
+                                                static_cast<qsizetype>(extension.size()));
+        }
+        every << patterns;
+        each << QStringLiteral("%1 (%2)").arg(
+            QCoreApplication::translate("kinovo::CaptureFormat",
+                                        std::string(reader->FileKind()).c_str()),
+            patterns.join(QLatin1Char(' ')));
+    }
+    return tr("Capture files (%1)").arg(every.join(QLatin1Char(' '))) + QStringLiteral(";;") +
+           each.join(QStringLiteral(";;")) + QStringLiteral(";;") + tr("All files (*)");
+}
+
 void CMainFrame::OnFileOpen() {
     // Qt's own dialog, so that it can carry the choice of the up axis for the file.
-    QFileDialog dialog(this, QString(), QString(),
-                       tr("Capture files (*.txt *.c3d *.trc);;All files (*)"));
+    QFileDialog dialog(this, QString(), QString(), CaptureFileFilters());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     auto* up = new QComboBox(&dialog);
@@ -639,7 +664,7 @@ bool CMainFrame::SaveMotionAsBvh(const QString& path) {
                                        &m_pDocument->Take().solution.solved);
     const Status written = WriteFileAtomically(path.toStdString(), text);
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     return true;

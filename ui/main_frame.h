@@ -70,7 +70,7 @@ public:
     void OnPositionShown(std::uint32_t frame) override;
     void OnPlaybackTick(std::uint32_t nowMs) override;
     void OnTitleChanged(const std::string& title) override;
-    void OnMessage(const std::string& text) override;
+    void OnMessage(const Message& message) override;
 
     // The action of a menu or accelerator command, for the command's id.
     QAction* Action(int commandId) const;
@@ -90,6 +90,8 @@ public:
     // What the status bar says after a load: a take that plays its markers only and why, or the
     // gaps filled and the frames left unsolved; empty when there is nothing to say.
     static QString TakeNote(const TakeSummary& summary);
+    // The open dialog's list of formats, from the one list of readers.
+    static QString CaptureFileFilters();
 
     QStatusBar* m_wndStatusBar = nullptr;
     CPlayerBar* m_wndPlayerBar = nullptr;

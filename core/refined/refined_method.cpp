@@ -323,8 +323,7 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     const CentreEstimates& centres = estimated.Value();
     const BodyModel body = MeasureSegments(centres, markers, subject.stature);
     if (!IsWhole(body.metrics)) {
-        out.status =
-            Status::Failure("The segments could not be measured: no frame has every joint centre.");
+        out.status = Status::Failure(MessageId::refinedNotMeasured);
         return out;
     }
 
@@ -362,6 +361,13 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     // The figure is left at the last frame, as the classic method leaves it.
     ApplyMotionFrame(figure, motion, motion.frameCount - 1);
     return out;
+}
+
+bool NamesThePelvis(const MarkerView& m) {
+    const auto has = [&m](const char* name) { return m.FindMarker(name).has_value(); };
+    const bool sides = has("waist_side_left") && has("waist_side_right");
+    const bool backs = has("waist_back_left") && has("waist_back_right");
+    return (sides || backs) && (sides || has("waist_center")) && (backs || has("sacrum"));
 }
 
 Solution CRefinedMethod::Solve(const Capture& capture, const RoleMapping& mapping,

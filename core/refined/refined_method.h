@@ -61,4 +61,8 @@ public:
 // The method for markers on the skin, as ReconstructionMethods() lists it.
 const CRefinedMethod& RefinedMethod();
 
+// Whether markers names what the refined method follows the pelvis by (a left-right pair of
+// iliac markers, the front of the pelvis and its back): without it nothing can be posed.
+bool NamesThePelvis(const MarkerView& markers);
+
 }  // namespace kinovo

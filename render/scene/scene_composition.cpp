@@ -2,6 +2,17 @@
 
 namespace kinovo {
 
+namespace {
+
+// The pose of the frame is held from an earlier one: the solution solved no joint of it. A frame
+// solved in part (a lower-body set's) is its own, drawn without the bones of the joints left out.
+bool IsHeld(const Solution& solution, std::uint32_t posedFrame) {
+    return solution.HasMotion() && posedFrame < solution.motion->frameCount &&
+           !solution.solved.IsSolved(posedFrame, 0);
+}
+
+}  // namespace
+
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
                         std::uint32_t posedFrame, const DisplaySettings& display) {
     SceneFrame scene;
@@ -15,14 +26,20 @@ SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint
             scene.others = {&take.others};
         }
     }
-    const CMotionData& motion = *take.solution.motion;
-    // A frame solved at no joint holds an earlier pose; one solved in part (a lower-body set's)
-    // is its own, drawn without the bones of the joints left out.
-    scene.poseHeld = take.HasMotion() && posedFrame < motion.frameCount &&
-                     !take.solution.solved.IsSolved(posedFrame, 0);
+    scene.poseHeld = IsHeld(take.solution, posedFrame);
     if (take.HasMotion()) {
         scene.solved = &take.solution.solved;
         scene.posedFrame = posedFrame;
+    }
+    for (const LoadedBody& body : take.otherBodies) {
+        if (body.solution.HasMotion()) {
+            scene.moreBodies.push_back({body.solution.figure.get(),
+                                        {&body.roles},
+                                        IsHeld(body.solution, posedFrame),
+                                        &body.solution.solved});
+        } else {
+            scene.moreBodies.push_back({nullptr, {&body.roles}, false});
+        }
     }
     return scene;
 }

@@ -216,10 +216,21 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
     const Vector4 bones = scene.poseHeld ? kHeldBoneColor : kBoneColor;
     SetColors(bones, bones);
     if (scene.display.m_bShowSkeleton) {
-        keep(DrawSkeleton(scene, camera));
+        keep(DrawSkeleton(scene.figure, scene.solved, scene.posedFrame, camera));
     }
     if (scene.display.m_bShowSkin) {
         keep(DrawSkin(scene.figure, scene.poseHeld, camera));
+    }
+    for (const SceneBody& body : scene.moreBodies) {
+        if (scene.display.m_bShowSkeleton) {
+            m_pEffect->SetTechnique(m_hPhongShader);
+            const Vector4 colour = body.poseHeld ? kHeldBoneColor : kBoneColor;
+            SetColors(colour, colour);
+            keep(DrawSkeleton(body.figure, body.solved, scene.posedFrame, camera));
+        }
+        if (scene.display.m_bShowMarkers) {
+            keep(DrawMarkerSet(body.roles, scene.frame, kMarkerColor, camera));
+        }
     }
     if (scene.display.m_bShowMarkers) {
         keep(scene.roles.view != nullptr
@@ -326,8 +337,8 @@ HRESULT CSceneRenderer::DrawSkinSubset(std::uint32_t subset, const Matrix4& W,
     return DrawMesh(m_pSkin->Mesh(), subset, W, camera);
 }
 
-HRESULT CSceneRenderer::DrawSkeleton(const SceneFrame& scene, const CCamera& camera) {
-    const CFigure* figure = scene.figure;
+HRESULT CSceneRenderer::DrawSkeleton(const CFigure* figure, const SolvedMask* solved,
+                                     std::uint32_t posedFrame, const CCamera& camera) {
     if (figure == nullptr || !figure->root) {
         return S_OK;
     }
@@ -335,10 +346,10 @@ HRESULT CSceneRenderer::DrawSkeleton(const SceneFrame& scene, const CCamera& cam
     // joint unsolved, those bones stand for nothing the markers gave and are not drawn (nor their
     // shadows). A frame solved at no joint holds an earlier pose, drawn whole (greyed).
     std::vector<const CJoint*> unsolved;
-    if (scene.solved != nullptr && !scene.solved->IsFrameSolved(scene.posedFrame) &&
-        scene.solved->IsSolved(scene.posedFrame, 0)) {
+    if (solved != nullptr && !solved->IsFrameSolved(posedFrame) &&
+        solved->IsSolved(posedFrame, 0)) {
         for (std::size_t j = 0; j < figure->JointCount(); ++j) {
-            if (!scene.solved->IsSolved(scene.posedFrame, j)) {
+            if (!solved->IsSolved(posedFrame, j)) {
                 unsolved.push_back(figure->joints[j]);
             }
         }

@@ -42,6 +42,15 @@ struct MarkerSet {
     const MarkerView* view = nullptr;
 };
 
+// A further body of a recording of several subjects: its posed skeleton and its roles, drawn
+// beside the first body's (the body mesh is the first body's alone).
+struct SceneBody {
+    const CFigure* figure = nullptr;
+    MarkerSet roles;
+    bool poseHeld = false;
+    const SolvedMask* solved = nullptr;  // as the scene frame's, at its posed frame
+};
+
 // What one frame shows.
 struct SceneFrame {
     const CFigure* figure = nullptr;   // the posed skeleton, or none
@@ -57,6 +66,8 @@ struct SceneFrame {
     // The pose is held from an earlier frame (markers it needs were not recorded here): the
     // skeleton and the body are drawn greyed.
     bool poseHeld = false;
+    // The other subjects of the recording, where it has several.
+    std::vector<SceneBody> moreBodies;
     // Which joints the method solved, and the frame the figure is posed at: the bones from a
     // joint unsolved there are left out (a lower-body set shows no trunk or arms). Null: every
     // bone.
@@ -163,7 +174,8 @@ private:
     HRESULT DrawMesh(CGraphicsMesh* mesh, std::uint32_t subset, const Matrix4& W,
                      const CCamera& camera);
     void SetObjectParameters(const Matrix4& W, const CCamera& camera);
-    HRESULT DrawSkeleton(const SceneFrame& scene, const CCamera& camera);
+    HRESULT DrawSkeleton(const CFigure* figure, const SolvedMask* solved, std::uint32_t posedFrame,
+                         const CCamera& camera);
     HRESULT DrawJointSubtree(const CJoint& joint, CMatrixStack& stack, const CCamera& camera,
                              const std::vector<const CJoint*>& unsolved);
     HRESULT DrawMarkers(const CMatrix* markers, std::uint32_t frame, const CCamera& camera);

@@ -377,11 +377,13 @@ TEST(KinovoSolve, ACaptureFileGivesItsMarkersItsInfoAndItsUnsolvedFramesEmpty) {
     std::istringstream markers(ReadFile(dir + "solve_markers.csv"));
     std::string line;
     std::getline(markers, line);
-    EXPECT_EQ(line, "frame,marker,x,y,z");
+    // Gap filling is on: a last column says which samples were filled (none: the ankle's gap is
+    // too long to fill).
+    EXPECT_EQ(line, "frame,marker,x,y,z,filled");
     std::size_t rows = 0, empty = 0;
     while (std::getline(markers, line)) {
         ++rows;
-        empty += line.ends_with(",,,") ? 1 : 0;
+        empty += line.ends_with(",,,,0") ? 1 : 0;
     }
     EXPECT_EQ(rows, 240u * 33u);
     EXPECT_EQ(empty, 60u);  // the ankle's gap
@@ -400,10 +402,35 @@ TEST(KinovoSolve, AMarkerSetThatCannotBeSolvedSaysWhyButGivesItsMarkers) {
     const std::string input = testing::WriteTestFile("solve_head.c3d", writer.Bytes());
     const RunResult bvh = RunSolve(input + " --bvh " + ::testing::TempDir() + "solve_head.bvh");
     EXPECT_EQ(bvh.status, 1);
-    EXPECT_TRUE(bvh.err.starts_with("The pelvis cannot be followed")) << bvh.err;
+    // Said in the file's own labels.
+    EXPECT_TRUE(bvh.err.starts_with(
+        "The take cannot be solved: its marker set does not cover the pelvis (needs LASI"))
+        << bvh.err;
     const RunResult markers =
         RunSolve(input + " --markers " + ::testing::TempDir() + "solve_head.csv");
     EXPECT_EQ(markers.status, 0) << markers.err;
+}
+
+// A recording of two people: a batch writes each subject's motion under its name, one input
+// writes the first, and --subject chooses one.
+TEST(KinovoSolve, EverySubjectOfARecordingGetsItsOwnFilesInABatch) {
+    const std::string input = testing::WriteTestFile("solve_two.c3d", testing::TwoSubjectC3d(60));
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "solve_two_out";
+    fs::remove_all(dir);
+    const RunResult batch = RunSolve(input + " --out-dir " + dir.string() + " --joints --markers");
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    for (const char* file :
+         {"solve_two_Ann_joints.csv", "solve_two_Bob_joints.csv", "solve_two_markers.csv"}) {
+        EXPECT_TRUE(fs::exists(dir / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(dir / "solve_two_joints.csv"));
+    const RunResult bob = RunSolve(input + " --subject Bob --info");
+    ASSERT_EQ(bob.status, 0) << bob.err;
+    EXPECT_EQ(bob.out.find("Subjects:"), std::string::npos) << bob.out;
+    const RunResult nobody = RunSolve(input + " --subject Carl --info");
+    EXPECT_EQ(nobody.status, 1);
+    EXPECT_NE(nobody.err.find("its subjects are Ann, Bob"), std::string::npos) << nobody.err;
 }
 
 TEST(KinovoSolve, ABatchWritesEveryGoodInputAndSaysWhichFailed) {

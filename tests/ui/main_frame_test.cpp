@@ -115,6 +115,17 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
     EXPECT_EQ(Frame()->Action(ID_FILE_SAVE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+// The open dialog lists the formats of the one list of readers: all of them, then each.
+TEST_F(MainFrameTest, TheOpenDialogListsEveryFormatTheProgramsRead) {
+    const QStringList filters = CMainFrame::CaptureFileFilters().split(QStringLiteral(";;"));
+    ASSERT_EQ(filters.size(), 5);
+    EXPECT_EQ(filters[0], Ui("キャプチャ ファイル (*.c3d *.trc *.txt *.take)",
+                             "Capture files (*.c3d *.trc *.txt *.take)"));
+    EXPECT_EQ(filters[1], Ui("C3D ファイル (*.c3d)", "C3D files (*.c3d)"));
+    EXPECT_EQ(filters[3], Ui("テイク テキスト (*.txt *.take)", "Take texts (*.txt *.take)"));
+    EXPECT_EQ(filters[4], Ui("すべてのファイル (*)", "All files (*)"));
+}
+
 TEST_F(MainFrameTest, WithoutTakeNumbersTheTakesKeepTheirOwnNames) {
     QAction* numbers = Frame()->Action(ID_VIEW_TAKE_NUMBERS);
     ASSERT_TRUE(numbers->isChecked());
@@ -370,24 +381,31 @@ TEST_F(MainFrameTest, OpeningATakeFileShowsItOrSaysWhyNot) {
     }
     const struct {
         std::string path;
-        std::string message;
+        Message message;
+        std::string english;
     } bad[] = {
         {::testing::TempDir() + "no_such_take.txt",
+         MakeMessage(MessageId::fileMissing, "\"" + ::testing::TempDir() + "no_such_take.txt\""),
          "The file \"" + ::testing::TempDir() + "no_such_take.txt\" does not exist."},
         {WriteFile("garbage.bin", std::string("\x7f"
                                               "ELF\x02\x01\x01\xff\xfe",
                                               9)),
+         MakeMessage(MessageId::takeNoRecords),
          "The take holds no frame records: it is empty or not a take."},
-        {WriteFile("short.txt", shortRecord), "Data lackness is detected at 49-th row!"},
+        {WriteFile("short.txt", shortRecord), MakeMessage(MessageId::takeShortRecord, 49),
+         "Data lackness is detected at 49-th row!"},
         {WriteFile("no_hand.txt", noHandLeft),
+         MakeMessage(MessageId::takeMissingMarker, "hand_left"),
          "The take has no columns for the marker \"hand_left\"."},
         {WriteFile("few.txt", testing::DriftingTakeText(12)),
+         MakeMessage(MessageId::takeTooFewFrames, 12, 41),
          "The take holds only 12 frames; at least 41 are needed."},
     };
     for (const auto& b : bad) {
         messages.clear();
         EXPECT_FALSE(Frame()->OpenTakeFile(QString::fromStdString(b.path)));
         ASSERT_EQ(messages.size(), 1u) << b.path;
+        EXPECT_EQ(FormatMessage(b.message), b.english);
         EXPECT_EQ(messages[0], Shown(b.message));
         EXPECT_EQ(Doc()->FrameCount(), 200u);  // the take on show stays
         EXPECT_EQ(Frame()->windowTitle(), "Untitled - Kinovo");
@@ -434,7 +452,8 @@ TEST_F(MainFrameTest, SavingAsBvhWritesTheWholeMotionOrSaysWhyNot) {
     const std::string folder = ::testing::TempDir() + "no_such_folder/motion.bvh";
     EXPECT_FALSE(Frame()->SaveMotionAsBvh(QString::fromStdString(folder)));
     ASSERT_EQ(messages.size(), 1u);
-    const std::string cannotWrite = Shown("Cannot write \"" + folder + "\": x");
+    const std::string cannotWrite =
+        Shown(MakeMessage(MessageId::cannotWrite, "\"" + folder + "\"", "x"));
     EXPECT_EQ(messages[0].rfind(cannotWrite.substr(0, cannotWrite.size() - 1), 0), 0u)
         << messages[0];
 }
