@@ -8,6 +8,7 @@
 #include "core/io/file_bytes.h"
 #include "core/io/take_text_reader.h"
 #include "core/landmarks/marker_set_recognition.h"
+#include "core/landmarks/virtual_points.h"
 #include "core/mapping/built_in_mappings.h"
 #include "core/mapping/mapping_choice.h"
 #include "core/progress.h"
@@ -184,6 +185,8 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     // wherever each one's short gaps are. A take text names its markers as Kinovo does and has
     // no gap to fill.
     if (!capture.kinovoNames) {
+        // Joint centres and segment frames a model wrote are no markers on the skin.
+        landmarks::MarkVirtualPoints(capture);
         summary.filledSamples = FillGaps(capture.points, options.fillSeconds);
     }
     summary.capture = capture.info;

@@ -102,10 +102,14 @@ Track FixedPoint(const SegmentPoses& segment, const Vec3& local) {
     return t;
 }
 
-// A plain hinge marker that is not the lateral one: the set's computed centre.
+// A plain hinge marker that is not the lateral one: the set's computed centre (one without any
+// lateral marker beside it was read as a centre for being computed by a model).
 bool IsComputedHinge(const Track& plain, const Track& lateral) {
-    if (!plain.Present() || !lateral.Present()) {
+    if (!plain.Present()) {
         return false;
+    }
+    if (!lateral.Present()) {
+        return true;
     }
     for (std::size_t f = 0; f < plain.points.size(); ++f) {
         if (plain.Has(f) && lateral.Has(f) &&
@@ -203,6 +207,24 @@ Track FlexionAxes(const HingeSetting& s, const Track& joint, const SegmentPoses&
         filled.Set(f, axes.points[static_cast<std::size_t>(nearest)]);
     }
     return filled;
+}
+
+// A hinge whose centre the file gives without a marker beside it (joint positions alone): its
+// lateral direction is across the plane of the centres above and below, each frame's own, frames
+// too straight to have one taking the nearest frame's. The limbs bend one way, so the plane's
+// normal keeps its side of the joint.
+JointCentre CentreOnlyHinge(const Track& centre, const Track& proximal, const Track& distal,
+                            bool medialAlongNormal) {
+    JointCentre j = ComputedCentre(centre);
+    const HingeSetting plane{centre, {}, proximal, distal, medialAlongNormal};
+    const Track axes = FlexionAxes(plane, centre, SegmentPoses{});
+    j.lateral = Track::Missing(centre.points.size());
+    for (std::size_t f = 0; f < axes.points.size(); ++f) {
+        if (axes.Has(f)) {
+            j.lateral.Set(f, medialAlongNormal ? Vec3(-axes.points[f]) : axes.points[f]);
+        }
+    }
+    return j;
 }
 
 // How far the limb bends over the take (degrees between the 2nd and 98th percentiles).
@@ -442,7 +464,7 @@ Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
-    if (!l.kneeOut.Present()) {
+    if (!l.kneeOut.Present() && !l.knee.Present()) {
         return MissingMarker(side, MessageId::wordKnee, "knee");
     }
     Status failure;
@@ -455,11 +477,13 @@ Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     const double kneeInset = Inset(subject.kneeWidth[side], kKneeWidthPerThigh,
                                    MedianDistance(c.hip.centre, l.kneeOut), diameter);
     const auto ankleFor = [&](const Track& kneeCentre) -> Result<JointCentre> {
-        if (!l.ankleOut.Present()) {
+        if (!l.ankleOut.Present() && !l.ankle.Present()) {
             return MissingMarker(side, MessageId::wordAnkle, "ankle");
         }
         if (ankleComputed) {
-            return ComputedHinge(l.ankle, l.ankleOut, l.ankleIn);
+            return l.ankleOut.Present() || l.ankleIn.Present()
+                       ? ComputedHinge(l.ankle, l.ankleOut, l.ankleIn)
+                       : CentreOnlyHinge(l.ankle, kneeCentre, l.foot, side == kLeft);
         }
         if (l.ankleIn.Present()) {
             return PairCentre(l.ankleOut, l.ankleIn);
@@ -473,7 +497,9 @@ Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
                              subject.ankleWidth[side].has_value());
     };
     if (kneeComputed) {
-        c.knee = ComputedHinge(l.knee, l.kneeOut, l.kneeIn);
+        c.knee = l.kneeOut.Present() || l.kneeIn.Present()
+                     ? ComputedHinge(l.knee, l.kneeOut, l.kneeIn)
+                     : CentreOnlyHinge(l.knee, c.hip.centre, l.ankle, side == kRight);
     } else if (l.kneeIn.Present()) {
         c.knee = PairCentre(l.kneeOut, l.kneeIn);
     } else {
@@ -515,7 +541,7 @@ Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
-    if (!l.elbowOut.Present()) {
+    if (!l.elbowOut.Present() && !l.elbow.Present()) {
         return MissingMarker(side, MessageId::wordElbow, "elbow");
     }
     Status failure;
@@ -544,7 +570,9 @@ Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     }
 
     if (elbowComputed) {
-        c.elbow = ComputedHinge(l.elbow, l.elbowOut, l.elbowIn);
+        c.elbow = l.elbowOut.Present() || l.elbowIn.Present()
+                      ? ComputedHinge(l.elbow, l.elbowOut, l.elbowIn)
+                      : CentreOnlyHinge(l.elbow, c.shoulder.centre, l.wrist, side == kLeft);
     } else if (elbowPair) {
         c.elbow = PairCentre(l.elbowOut, l.elbowIn);
     } else {
@@ -650,7 +678,7 @@ bool WritesComputedCentres(const SkinMarkers& m) {
                                              {&l.elbow, &l.elbowOut},
                                              {&l.wrist, &l.wristOut},
                                              {&l.ankle, &l.ankleOut}}) {
-            if (!lateral->Present()) {
+            if (!lateral->Present() && !plain->Present()) {
                 continue;
             }
             if (!IsComputedHinge(*plain, *lateral)) {

@@ -367,7 +367,10 @@ bool NamesThePelvis(const MarkerView& m) {
     const auto has = [&m](const char* name) { return m.FindMarker(name).has_value(); };
     const bool sides = has("waist_side_left") && has("waist_side_right");
     const bool backs = has("waist_back_left") && has("waist_back_right");
-    return (sides || backs) && (sides || has("waist_center")) && (backs || has("sacrum"));
+    // A set of joint positions has its hips and a joint of the spine above them.
+    const bool joints = has("hip_left") && has("hip_right") && has("root");
+    return joints ||
+           ((sides || backs) && (sides || has("waist_center")) && (backs || has("sacrum")));
 }
 
 Solution CRefinedMethod::Solve(const Capture& capture, const RoleMapping& mapping,

@@ -62,7 +62,8 @@ public:
 const CRefinedMethod& RefinedMethod();
 
 // Whether markers names what the refined method follows the pelvis by (a left-right pair of
-// iliac markers, the front of the pelvis and its back): without it nothing can be posed.
+// iliac markers, the front of the pelvis and its back; or both hips and the root above them):
+// without it nothing can be posed.
 bool NamesThePelvis(const MarkerView& markers);
 
 }  // namespace kinovo

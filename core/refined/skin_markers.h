@@ -11,7 +11,9 @@
 // Some set-ups write computed joint centres under the plain names instead (the shipped takes do:
 // hip_*, shoulder_*, elbow_*, wrist_*, knee_*, ankle_* are centres there, and the lateral markers
 // are X_out). Those plain markers are read too, where the set also has X_out, for the centres to
-// tell which they are.
+// tell which they are; and so is a plain marker made of points the file marks as computed by a
+// model (PointKind::virtualPoint: joint positions such as Motion Workshop's or ART's), which is
+// then no lateral marker but the joint's centre.
 //
 // Samples a file did not record, and any that is not a finite number, are missing frames of their
 // track; nothing else is checked here. Also read: the subject's joint widths where the file gives

@@ -59,6 +59,43 @@ SegmentPoses FitThoraxByTheAcromions(const SkinMarkers& m) {
     return FitSegment(tracks, define, m.frames);
 }
 
+// The pelvis of a set of joint positions alone: across from the right to the left hip, up toward
+// the root (the lowest joint of the spine, or the pelvis's own centre, above the hips), origin
+// between the hips.
+SegmentPoses FitPelvisByTheJoints(const SkinMarkers& m) {
+    const Track& left = m.limbs[kLeft].hip;
+    const Track& right = m.limbs[kRight].hip;
+    const auto define = [&m, &left, &right](std::size_t f) -> std::optional<RigidPose> {
+        const std::optional<Vec3> hips = Mid(left, right, f);
+        if (!hips || !m.root.Has(f)) {
+            return std::nullopt;
+        }
+        return Pose(AxesFrom(left.points[f] - right.points[f], 0, m.root.points[f] - *hips, 1),
+                    hips);
+    };
+    const std::vector<const Track*> tracks = PresentTracks({&left, &right, &m.root});
+    return FitSegment(tracks, define, m.frames);
+}
+
+// The thorax of a set of joint positions alone: up from the joint in the middle of the spine
+// (else from the root) to the base of the neck, across from the right to the left shoulder.
+SegmentPoses FitThoraxByTheJoints(const SkinMarkers& m) {
+    const Track& left = m.limbs[kLeft].acromion;
+    const Track& right = m.limbs[kRight].acromion;
+    const Track& low = m.chest.Present() ? m.chest : m.root;
+    const auto define = [&m, &left, &right, &low](std::size_t f) -> std::optional<RigidPose> {
+        const std::optional<Vec3> base = Mid(m.collar, m.neck, f);
+        if (!base || !low.Has(f) || !left.Has(f) || !right.Has(f)) {
+            return std::nullopt;
+        }
+        return Pose(AxesFrom(*base - low.points[f], 1, left.points[f] - right.points[f], 0),
+                    m.collar.points[f]);
+    };
+    const std::vector<const Track*> tracks =
+        PresentTracks({&m.collar, &m.neck, &m.chest, &left, &right});
+    return FitSegment(tracks, define, m.frames);
+}
+
 }  // namespace
 
 SegmentPoses FitPelvis(const SkinMarkers& m, bool computedCentres) {
@@ -90,7 +127,11 @@ SegmentPoses FitPelvis(const SkinMarkers& m, bool computedCentres) {
             tracks.push_back(hip);
         }
     }
-    return FitSegment(tracks, define, m.frames);
+    SegmentPoses pelvis = FitSegment(tracks, define, m.frames);
+    if (pelvis.Present() || !computedCentres) {
+        return pelvis;
+    }
+    return FitPelvisByTheJoints(m);
 }
 
 SegmentPoses FitThorax(const SkinMarkers& m, bool computedCentres) {
@@ -112,10 +153,10 @@ SegmentPoses FitThorax(const SkinMarkers& m, bool computedCentres) {
     const std::vector<const Track*> tracks =
         PresentTracks({&m.collar, &m.neck, &m.chest, &m.chestFront, &m.chestBack, &m.neckBack});
     SegmentPoses thorax = FitSegment(tracks, define, m.frames);
-    if (thorax.Present() || computedCentres) {
+    if (thorax.Present()) {
         return thorax;
     }
-    return FitThoraxByTheAcromions(m);
+    return computedCentres ? FitThoraxByTheJoints(m) : FitThoraxByTheAcromions(m);
 }
 
 SegmentPoses FitHead(const SkinMarkers& m) {
