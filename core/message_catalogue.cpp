@@ -155,6 +155,7 @@ constexpr MessageText kMessages[] = {
      "the marker set has no joint centres"},
     {MessageId::methodPartialSet, "method_partial_set",
      "the marker set does not cover the whole body"},
+    {MessageId::methodSegmentPoses, "method_segment_poses", "the file gives its segments' poses"},
     {MessageId::refinedLateralOnly, "refined_lateral_only",
      "The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion "
      "axis."},

@@ -112,6 +112,7 @@ enum class MessageId : std::uint16_t {
     // Why a method was chosen over the default.
     methodNoJointCentres,
     methodPartialSet,
+    methodSegmentPoses,
 
     // The refined method: the markers it needs, the filter, the measurement.
     refinedLateralOnly,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/classic_method.h"
+#include "core/refined/given_frames.h"
 #include "core/refined/refined_method.h"
 
 namespace kinovo {
@@ -27,11 +28,15 @@ const IReconstructionMethod* FindReconstructionMethod(std::string_view name) {
     return nullptr;
 }
 
-MethodChoice ChooseReconstructionMethod(const Capture&, const RoleMapping& mapping) {
+MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMapping& mapping) {
     // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin
     // has none, and the refined method finds the centres from the markers around them.
     if (mapping.jointsOnSkin) {
         return {&RefinedMethod(), MakeMessage(MessageId::methodNoJointCentres)};
+    }
+    // Segment poses the file gives whole pose a body without a marker.
+    if (mapping.markers.MarkerCount() == 0 && refined::GivesSegmentPoses(capture)) {
+        return {&RefinedMethod(), MakeMessage(MessageId::methodSegmentPoses)};
     }
     // The classic method needs every one of its roles; the refined method poses the parts of the
     // body a set gives and leaves the others out, once it has the pelvis they hang from.

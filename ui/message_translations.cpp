@@ -278,6 +278,9 @@ const MessageTranslation kTranslations[] = {
     {MessageId::methodPartialSet,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the marker set does not cover the whole body",
                         "method_partial_set")},
+    {MessageId::methodSegmentPoses,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "the file gives its segments' poses",
+                        "method_segment_poses")},
     {MessageId::refinedLateralOnly,
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The %1 %2 has only its lateral marker, and the limb never bends enough to "

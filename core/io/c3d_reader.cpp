@@ -268,7 +268,8 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
                              std::vector<std::string>& notes) {
     C3dLayout layout;
     layout.points = PointCount(header, parameters, notes);
-    if (layout.points == 0) {
+    // A file of segment poses alone (Theia3D's) has no points but frames of its ROTATION group.
+    if (layout.points == 0 && !HasC3dRotations(parameters)) {
         return Status::Failure(MessageId::c3dNoPoints);
     }
     layout.frameRate = FrameRate(header, parameters, notes);
@@ -352,7 +353,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     layout.analogValues = analogValues;
     layout.frameBytes = bytesPerFrame(layout.floats, analogValues);
 
-    if (layout.frames > available / layout.frameBytes) {
+    if (layout.frameBytes > 0 && layout.frames > available / layout.frameBytes) {
         return Status::Failure(MessageId::c3dCutShort, layout.frames, layout.frameBytes,
                                layout.dataStartBlock, available);
     }
@@ -593,6 +594,7 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
                         " samples are missing.");
     }
     capture.analog = ReadC3dAnalog(bytes, layout, parameters, notes);
+    capture.rotations = ReadC3dRotations(bytes, layout, parameters, notes);
     capture.forcePlatforms =
         ReadC3dForcePlatforms(parameters, capture.analog.ChannelCount(), notes);
     capture.events = ReadC3dEvents(bytes.first(kC3dBlockSize), parameters);

@@ -127,6 +127,26 @@ JointCentre ComputedCentre(const Track& centre) {
     return j;
 }
 
+JointCentre GivenCentre(const Track& centre) {
+    JointCentre j;
+    j.rule = CentreRule::givenFrame;
+    j.centre = centre;
+    return j;
+}
+
+// A segment frame's axis toward the subject's side: its x (the subject's left) on the left, the
+// opposite on the right.
+Track LateralAxis(const SegmentPoses& frame, std::size_t side) {
+    Track t = Track::Missing(frame.poses.size());
+    const double sign = side == kLeft ? 1.0 : -1.0;
+    for (std::size_t f = 0; f < t.points.size(); ++f) {
+        if (frame.Has(f)) {
+            t.Set(f, sign * frame.poses[f].rotation.col(0));
+        }
+    }
+    return t;
+}
+
 // A computed hinge centre, its lateral direction from the marker pair or the lateral marker.
 JointCentre ComputedHinge(const Track& centre, const Track& lateral, const Track& medial) {
     JointCentre j = ComputedCentre(centre);
@@ -622,11 +642,15 @@ Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     return Status::Ok();
 }
 
-// The hips of both sides, for the root between them: each side's own where its markers give it,
-// else the other side's mirrored. Fails when neither side's can be found.
-Status EstimateHips(const SkinMarkers& m, CentreEstimates& e) {
+// The hips of both sides, for the root between them: the file's own where it gives them, each
+// side's from its markers, else the other side's mirrored. Fails when neither side's can be found.
+Status EstimateHips(const SkinMarkers& m, const GivenFrames* given, CentreEstimates& e) {
     std::array<Status, 2> found;
     for (std::size_t side : kSides) {
+        if (given != nullptr && given->limbs[side].hip.Present()) {
+            e.sides[side].hip = GivenCentre(given->limbs[side].hip);
+            continue;
+        }
         Result<JointCentre> hip = EstimateHip(m, e, side);
         found[side] = hip.GetStatus();
         if (hip) {
@@ -643,6 +667,39 @@ Status EstimateHips(const SkinMarkers& m, CentreEstimates& e) {
         }
     }
     return Status::Ok();
+}
+
+// The hinges below the segments the file gives frames of take their flexion axes from them:
+// the knee the thigh's, the ankle the shank's, the elbow the upper arm's.
+void TakeGivenAxes(const GivenFrames& given, CentreEstimates& e) {
+    for (std::size_t side : kSides) {
+        const GivenLimb& g = given.limbs[side];
+        SideCentres& c = e.sides[side];
+        for (const auto& [frame, joint] :
+             {std::pair{&g.thigh, &c.knee}, {&g.shank, &c.ankle}, {&g.upperArm, &c.elbow}}) {
+            if (frame->Present() && joint->centre.Present()) {
+                joint->lateral = LateralAxis(*frame, side);
+            }
+        }
+    }
+}
+
+// A limb whose joints the file gives: each centre as given, the hinges' axes from its frames.
+void TakeGivenLeg(const GivenLimb& g, SideCentres& c) {
+    c.knee = GivenCentre(g.knee);
+    if (g.ankle.Present()) {
+        c.ankle = GivenCentre(g.ankle);
+    }
+}
+
+void TakeGivenArm(const GivenLimb& g, SideCentres& c) {
+    c.shoulder = GivenCentre(g.shoulder);
+    if (g.elbow.Present()) {
+        c.elbow = GivenCentre(g.elbow);
+        if (g.wrist.Present()) {
+            c.wrist = GivenCentre(g.wrist);
+        }
+    }
 }
 
 }  // namespace
@@ -665,6 +722,8 @@ const char* CentreRuleName(CentreRule rule) {
             return "below the acromion";
         case CentreRule::mirrored:
             return "the other side's, mirrored";
+        case CentreRule::givenFrame:
+            return "segment frame of the file";
         case CentreRule::computedMarker:
             break;
     }
@@ -690,19 +749,27 @@ bool WritesComputedCentres(const SkinMarkers& m) {
     return any;
 }
 
-Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const SubjectMeasures& subject) {
+Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const SubjectMeasures& subject,
+                                             const GivenFrames* given) {
     CentreEstimates e;
     const bool computedSet = WritesComputedCentres(m);
     e.computedCentres = computedSet;
-    e.pelvis = FitPelvis(m, computedSet);
+    const auto givenSegment = [given](const SegmentPoses GivenFrames::*segment) {
+        return given != nullptr && (given->*segment).Present();
+    };
+    e.pelvis = givenSegment(&GivenFrames::pelvis) ? given->pelvis : FitPelvis(m, computedSet);
     if (!e.pelvis.Present()) {
         return Status::Failure(MessageId::refinedNoPelvis);
     }
-    if (Status hips = EstimateHips(m, e); !hips) {
+    if (Status hips = EstimateHips(m, given, e); !hips) {
         return hips;
     }
     e.root = Midpoints(e.sides[kLeft].hip.centre, e.sides[kRight].hip.centre);
     for (std::size_t side : kSides) {
+        if (given != nullptr && given->limbs[side].knee.Present()) {
+            TakeGivenLeg(given->limbs[side], e.sides[side]);
+            continue;
+        }
         if (Status leg = EstimateLeg(m, subject, e, side); !leg) {
             const bool thigh = e.sides[side].knee.centre.Present();
             e.unposed.push_back(std::string("The ") + SideName(side) +
@@ -711,23 +778,33 @@ Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const Subject
         }
     }
 
-    e.thorax = FitThorax(m, computedSet);
+    const bool givenThorax = givenSegment(&GivenFrames::thorax);
+    e.thorax = givenThorax ? given->thorax : FitThorax(m, computedSet);
     if (!e.thorax.Present()) {
         e.unposed.push_back("The trunk, head and arms are not posed: " +
                             FormatMessage(MakeMessage(MessageId::refinedNoThorax)));
+        if (given != nullptr) {
+            TakeGivenAxes(*given, e);
+        }
         return e;
     }
-    e.neckBase = FixedPoint(e.thorax, Vec3::Zero());
-    e.head = FitHead(m);
+    e.neckBase = givenThorax && given->neckBase.Present() ? given->neckBase
+                                                          : FixedPoint(e.thorax, Vec3::Zero());
+    const bool givenHead = givenSegment(&GivenFrames::head);
+    e.head = givenHead ? given->head : FitHead(m);
     if (e.head.Present()) {
         if (m.head.Present()) {
             e.headTop = m.head;
-        } else {
+        } else if (!givenHead) {
             const double breadth = MedianDistance(m.headLeft, m.headRight);
             e.headTop = FixedPoint(e.head, Vec3(0.0, kHeadTopPerBreadth * breadth, 0.0));
         }
     }
     for (std::size_t side : kSides) {
+        if (given != nullptr && given->limbs[side].shoulder.Present()) {
+            TakeGivenArm(given->limbs[side], e.sides[side]);
+            continue;
+        }
         if (Status arm = EstimateArm(m, subject, e, side); !arm) {
             const SideCentres& c = e.sides[side];
             const char* extent = !c.shoulder.centre.Present() ? " arm is not posed: "
@@ -735,6 +812,9 @@ Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const Subject
                                                               : " forearm is not posed: ";
             e.unposed.push_back(std::string("The ") + SideName(side) + extent + arm.Message());
         }
+    }
+    if (given != nullptr) {
+        TakeGivenAxes(*given, e);
     }
     return e;
 }

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "core/refined/given_frames.h"
 #include "core/refined/segment_poses.h"
 #include "core/refined/skin_markers.h"
 #include "core/refined/track.h"
@@ -52,6 +53,7 @@ enum class CentreRule {
     belowAcromion,    // below the acromion marker
     mirrored,         // the other side's centre mirrored across the segment (hips)
     computedMarker,   // the set's own computed centre, under the joint's plain name
+    givenFrame,       // the origin of a segment frame the file gives
 };
 
 // The rule's name for the report ("marker pair", "functional", ...).
@@ -98,10 +100,13 @@ inline constexpr double kMinimumShoulderRange = 30.0;
 // ankle it marks has a plain marker that is not the lateral one (and it marks one at least).
 bool WritesComputedCentres(const SkinMarkers& markers);
 
-// Every centre the markers give at every frame, and why the others are missing. Fails, saying
-// which markers are missing, when the take lacks what the pelvis or both hips need: then nothing
-// can be posed.
+// Every centre the markers give at every frame, and why the others are missing. Segments and
+// joints the file gives (given_frames.h) are taken as they are, before any marker rule: a given
+// segment is posed by its own frame and gives the flexion axis of the hinge below it. Fails,
+// saying which markers are missing, when the take lacks what the pelvis or both hips need: then
+// nothing can be posed.
 Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& markers,
-                                             const SubjectMeasures& subject);
+                                             const SubjectMeasures& subject,
+                                             const GivenFrames* given = nullptr);
 
 }  // namespace kinovo::refined

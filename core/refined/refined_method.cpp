@@ -315,7 +315,15 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
         ForEachTrack(markers, [&section](Track& track) { FilterTrack(track, section); });
     }
     const SubjectMeasures subject = ReadSubjectMeasures(input.subject);
-    Result<CentreEstimates> estimated = EstimateJointCentres(markers, subject);
+    if (input.given != nullptr) {
+        // A toe joint the file gives turns the foot as a toe marker would.
+        for (std::size_t side : kSides) {
+            if (!markers.limbs[side].foot.Present() && input.given->limbs[side].toe.Present()) {
+                markers.limbs[side].foot = input.given->limbs[side].toe;
+            }
+        }
+    }
+    Result<CentreEstimates> estimated = EstimateJointCentres(markers, subject, input.given);
     if (!estimated) {
         out.status = estimated.GetStatus();
         return out;
@@ -363,12 +371,27 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     return out;
 }
 
+std::string SubjectPrefix(const MarkerView& markers) {
+    if (markers.Points() == nullptr) {
+        return {};
+    }
+    for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
+        for (const ViewTerm& term : markers.Terms(k)) {
+            const std::string& label = markers.Points()->Name(term.point);
+            const std::size_t colon = label.rfind(':');
+            return colon == std::string::npos ? std::string() : label.substr(0, colon + 1);
+        }
+    }
+    return {};
+}
+
 bool NamesThePelvis(const MarkerView& m) {
     const auto has = [&m](const char* name) { return m.FindMarker(name).has_value(); };
     const bool sides = has("waist_side_left") && has("waist_side_right");
     const bool backs = has("waist_back_left") && has("waist_back_right");
     // A set of joint positions has its hips and a joint of the spine above them.
-    const bool joints = has("hip_left") && has("hip_right") && has("root");
+    const bool joints =
+        has("hip_left") && has("hip_right") && (has("root") || has("chest") || has("neck"));
     return joints ||
            ((sides || backs) && (sides || has("waist_center")) && (backs || has("sacrum")));
 }
@@ -377,8 +400,10 @@ Solution CRefinedMethod::Solve(const Capture& capture, const RoleMapping& mappin
                                const ReconstructionSettings& settings, Progress& progress) const {
     Solution out;
     out.method = std::string(Name());
-    const RefinedInput input{
+    const GivenFrames given = ReadGivenFrames(capture, SubjectPrefix(mapping.markers));
+    RefinedInput input{
         mapping.markers, capture.subjectParameters, {}, settings, progress.Function()};
+    input.given = given.Present() ? &given : nullptr;
     const RefinedOutcome outcome = ReconstructRefined(input, *out.figure, *out.motion, &out.solved);
     out.status = outcome.status;
     if (!outcome.status) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/reconstruction_method.h"
+#include "core/refined/given_frames.h"
 #include "core/refined/residual_report.h"
 #include "core/result.h"
 
@@ -38,6 +39,8 @@ struct RefinedInput {
     ReconstructionSettings settings = {};
     // Told the fraction of frames solved now and then; answering false cancels.
     std::function<bool(double fraction)> progress = {};
+    // Segment frames and joints the file gives, over the markers' frames (given_frames.h).
+    const refined::GivenFrames* given = nullptr;
 };
 
 // Reconstructs the take into figure and motion: every part of the body its markers allow, at
@@ -60,6 +63,9 @@ public:
 
 // The method for markers on the skin, as ReconstructionMethods() lists it.
 const CRefinedMethod& RefinedMethod();
+
+// The subject prefix of the labels the markers are read from ("Derrick:"), empty without one.
+std::string SubjectPrefix(const MarkerView& markers);
 
 // Whether markers names what the refined method follows the pelvis by (a left-right pair of
 // iliac markers, the front of the pelvis and its back; or both hips and the root above them):

@@ -60,20 +60,20 @@ SegmentPoses FitThoraxByTheAcromions(const SkinMarkers& m) {
 }
 
 // The pelvis of a set of joint positions alone: across from the right to the left hip, up toward
-// the root (the lowest joint of the spine, or the pelvis's own centre, above the hips), origin
-// between the hips.
+// the lowest joint of the spine the set gives (the root, else the chest joint, else the base of
+// the neck), origin between the hips.
 SegmentPoses FitPelvisByTheJoints(const SkinMarkers& m) {
     const Track& left = m.limbs[kLeft].hip;
     const Track& right = m.limbs[kRight].hip;
-    const auto define = [&m, &left, &right](std::size_t f) -> std::optional<RigidPose> {
+    const Track& up = m.root.Present() ? m.root : m.chest.Present() ? m.chest : m.neck;
+    const auto define = [&left, &right, &up](std::size_t f) -> std::optional<RigidPose> {
         const std::optional<Vec3> hips = Mid(left, right, f);
-        if (!hips || !m.root.Has(f)) {
+        if (!hips || !up.Has(f)) {
             return std::nullopt;
         }
-        return Pose(AxesFrom(left.points[f] - right.points[f], 0, m.root.points[f] - *hips, 1),
-                    hips);
+        return Pose(AxesFrom(left.points[f] - right.points[f], 0, up.points[f] - *hips, 1), hips);
     };
-    const std::vector<const Track*> tracks = PresentTracks({&left, &right, &m.root});
+    const std::vector<const Track*> tracks = PresentTracks({&left, &right, &up});
     return FitSegment(tracks, define, m.frames);
 }
 

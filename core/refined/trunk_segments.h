@@ -13,9 +13,9 @@
 //   C7 (the acromions ride on the shoulder girdle, so the fit weighs them by how well they keep
 //   their places).
 // - A set of joint positions alone (computed centres without markers around them): the pelvis
-//   across from the right to the left hip and up toward the root (the spine's lowest joint),
-//   origin between the hips; the thorax up from the chest joint to the base of the neck and
-//   across from the right to the left shoulder.
+//   across from the right to the left hip and up toward the spine's lowest joint the set gives
+//   (the root, else the chest, else the neck), origin between the hips; the thorax up from the
+//   chest joint to the base of the neck and across from the right to the left shoulder.
 // - Head: x from head_right to head_left, y toward the head marker on top of the head (from the
 //   base of the neck where the head marker sits at the head's centre), else z from head_front
 //   to head_back; origin between the temples.

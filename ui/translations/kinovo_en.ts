@@ -1361,6 +1361,11 @@
         <comment>method_partial_set</comment>
         <translation>the marker set does not cover the whole body</translation>
     </message>
+    <message>
+        <source>the file gives its segments&apos; poses</source>
+        <comment>method_segment_poses</comment>
+        <translation>the file gives its segments&apos; poses</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>

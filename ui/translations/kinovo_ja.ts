@@ -1361,6 +1361,11 @@
         <comment>method_partial_set</comment>
         <translation>マーカーセットが全身をカバーしていません</translation>
     </message>
+    <message>
+        <source>the file gives its segments&apos; poses</source>
+        <comment>method_segment_poses</comment>
+        <translation>ファイルが各セグメントの姿勢を持っています</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>
