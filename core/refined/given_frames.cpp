@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/capture/marker_view.h"
-#include "core/refined/skin_markers.h"
 
 namespace kinovo::refined {
 

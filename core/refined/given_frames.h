@@ -23,6 +23,7 @@
 
 #include "core/capture/capture.h"
 #include "core/refined/segment_poses.h"
+#include "core/refined/skin_markers.h"
 #include "core/refined/track.h"
 
 namespace kinovo::refined {
@@ -36,7 +37,7 @@ struct GivenLimb {
 struct GivenFrames {
     SegmentPoses pelvis, thorax, head;
     Track neckBase;                  // the base of the neck, where the file gives it
-    std::array<GivenLimb, 2> limbs;  // left, right
+    std::array<GivenLimb, 2> limbs;  // kLeft, kRight
 
     bool Present() const { return pelvis.Present() || thorax.Present() || head.Present(); }
 };

@@ -99,14 +99,16 @@ inline constexpr double kHeadPerTrunk = 0.55;
 // Segment lengths as shares of the stature, from Drillis and Contini's table: the hip joint at
 // 0.530, the knee at 0.285, the ankle at 0.039 and the shoulders at 0.818 of the stature above
 // the floor, the upper arm 0.186, the forearm 0.146, and the shoulder 0.129 to the side of the
-// chest's middle. The trunk runs from the hips up to the base of the neck, at the shoulders'
-// height.
+// chest's middle. The skeleton's trunk runs from the hips up to the base of the neck, midway
+// between the sternal notch (at about the shoulders' height) and C7 (whose height, cervicale
+// height in anthropometric surveys, is about 0.868 of the stature).
 inline constexpr double kThighPerStature = 0.530 - 0.285;
 inline constexpr double kShinPerStature = 0.285 - 0.039;
 inline constexpr double kUpperArmPerStature = 0.186;
 inline constexpr double kForearmPerStature = 0.146;
 inline constexpr double kCollarBonePerStature = 0.129;
-inline constexpr double kTrunkPerStature = 0.818 - 0.530;
+inline constexpr double kNeckBasePerStature = 0.5 * (0.818 + 0.868);
+inline constexpr double kTrunkPerStature = kNeckBasePerStature - 0.530;
 // A typical adult's stature (cm), where not one segment could be measured to scale the others.
 inline constexpr double kTypicalStature = 170.0;
 

@@ -12,6 +12,7 @@
 
 #include "core/reconstruction_method.h"
 #include "core/refined/refined_method.h"
+#include "core/refined/segment_lengths.h"
 #include "tests/support/vector_assertions.h"
 #include "tests/takes/take_file.h"
 
@@ -177,6 +178,62 @@ TEST(RefinedMethod, PosesThePartsTheMarkersAllowAndMarksTheRestUnsolved) {
         const std::string notes = Joined(solved.notes);
         EXPECT_NE(notes.find(c.says), std::string::npos) << notes;
     }
+}
+
+// A length the markers cannot measure comes from the same segment of the other side, else from the
+// stature by Drillis and Contini's shares: the file's Height where it gives one, else the stature
+// the measured segments give; the notes say which.
+TEST(RefinedMethod, LengthsItCannotMeasureComeFromTheOtherSideOrTheStature) {
+    using namespace refined;
+    const TakeFile& take = Serve();
+    const auto solve = [](const MarkerData& markers, std::span<const SubjectParameter> subject,
+                          CFigure& figure) {
+        CMotionData motion;
+        RefinedInput input{markers, subject};
+        const RefinedOutcome outcome = ReconstructRefined(input, figure, motion);
+        EXPECT_TRUE(outcome.status.Succeeded()) << outcome.status.Message();
+        return outcome;
+    };
+    const auto thigh = [](const CFigure& figure, std::size_t lowLeg) {
+        return -figure.joints[lowLeg]->offset.y;
+    };
+    const auto shin = [](const CFigure& figure, std::size_t foot) {
+        return -figure.joints[foot]->offset.y;
+    };
+
+    CFigure oneLeg;
+    const RefinedOutcome left = solve(
+        Edited(take.markers, Hiding({"knee_left", "knee_left_out", "knee_left_in"})), {}, oneLeg);
+    EXPECT_EQ(thigh(oneLeg, kLeftLowLeg), thigh(oneLeg, kRightLowLeg));
+    EXPECT_EQ(shin(oneLeg, kLeftFoot), shin(oneLeg, kRightFoot));
+    EXPECT_NE(Joined(left.notes).find("other side: left thigh, left shin"), std::string::npos)
+        << Joined(left.notes);
+
+    const Edit noLegs = Hiding({"knee_left", "knee_left_out", "knee_left_in", "knee_right",
+                                "knee_right_out", "knee_right_in"});
+    CFigure measured;
+    const RefinedOutcome fromSegments = solve(Edited(take.markers, noLegs), {}, measured);
+    EXPECT_FLOAT_EQ(thigh(measured, kLeftLowLeg) / kThighPerStature,
+                    shin(measured, kRightFoot) / kShinPerStature);
+    // From the arms and trunk measured, the legs come within a tenth of the subject's own.
+    CFigure whole;
+    solve(take.markers, {}, whole);
+    EXPECT_NEAR(thigh(measured, kRightLowLeg), thigh(whole, kRightLowLeg),
+                0.1 * thigh(whole, kRightLowLeg));
+    EXPECT_NEAR(shin(measured, kLeftFoot), shin(whole, kLeftFoot), 0.1 * shin(whole, kLeftFoot));
+    EXPECT_NE(Joined(fromSegments.notes).find("estimated from the measured segments"),
+              std::string::npos)
+        << Joined(fromSegments.notes);
+
+    const SubjectParameter height[] = {{"Height", 1812.0, "mm", "PROCESSING"}};
+    CFigure tall;
+    const RefinedOutcome fromFile = solve(Edited(take.markers, noLegs), height, tall);
+    EXPECT_FLOAT_EQ(thigh(tall, kLeftLowLeg), static_cast<float>(kThighPerStature * 181.2));
+    EXPECT_FLOAT_EQ(shin(tall, kRightFoot), static_cast<float>(kShinPerStature * 181.2));
+    EXPECT_NE(Joined(fromFile.notes).find("181.2 cm (the file's Height)"), std::string::npos)
+        << Joined(fromFile.notes);
+    // The arms were measured all the same.
+    EXPECT_FLOAT_EQ(tall.joints[kRightLowArm]->offset.x, measured.joints[kRightLowArm]->offset.x);
 }
 
 TEST(RefinedMethod, ThreadsStoreTheSameMotionAsOneThread) {
