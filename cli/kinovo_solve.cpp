@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cli/solve_options.h"
 #include "cli/solve_outputs.h"
+#include "core/frame_blocks.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
 
@@ -52,6 +54,20 @@ Status WhyUnsolved(const TakeSummary& summary) {
         "frame.");
 }
 
+// A subject's name as part of a file name: the name comes from the capture's labels, so every
+// character that could change the folder written to ('/', '\\') or the terminal (control
+// characters) is written as '_'.
+std::string FileNamePart(std::string_view name) {
+    std::string part(name);
+    for (char& c : part) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\') {
+            c = '_';
+        }
+    }
+    return part;
+}
+
 // Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
 // in a batch, files in the batch's folder named after the input (and, for a file of several
 // subjects, after each subject).
@@ -66,7 +82,7 @@ struct OutputPaths {
         std::vector<std::string> named;
         for (const SolveOutputKind& kind : SolveOutputKinds()) {
             named.push_back((std::filesystem::path(folder) /
-                             (stem + "_" + subject + std::string(kind.batchName)))
+                             (stem + "_" + FileNamePart(subject) + std::string(kind.batchName)))
                                 .string());
         }
         return named;
@@ -104,10 +120,18 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
     const FrameRange frames = options.frames.value_or(FrameRange{0, UINT32_MAX});
     const bool everySubject = options.IsBatch() && !take.otherBodies.empty();
+    // The plates' forces and the events, once, where an output asks for them.
+    std::optional<TakeKinetics> kinetics;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (options.outputs[i].wanted && kinds[i].usesKinetics && !kinetics) {
+            kinetics = ComputeTakeKinetics(take, options.forceThreshold);
+        }
+    }
     const auto writeOutputs = [&](bool needingMotion) {
         const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
             const OutputSource source{*take.capture, solution, frames,
-                                      !take.capture->kinovoNames && load.fillSeconds > 0.0};
+                                      !take.capture->kinovoNames && load.fillSeconds > 0.0,
+                                      kinetics ? &*kinetics : nullptr};
             for (std::size_t i = 0; i < kinds.size(); ++i) {
                 if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
                     if (Status written = kinds[i].write(source, files[i]); !written) {
@@ -240,7 +264,7 @@ int RunBatch(const SolveOptions& options) {
     const std::vector<OutputPaths> paths = BatchPaths(options);
     const std::size_t count = options.inputs.size();
     std::vector<InputOutcome> outcomes(count);
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     const unsigned jobs =
         static_cast<unsigned>(std::min<std::size_t>(options.jobs ? options.jobs : cores, count));
     TakeLoadOptions load = options.load;

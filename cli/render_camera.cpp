@@ -39,14 +39,17 @@ DisplaySettings RenderDisplay(const RenderOptions& options) {
     display.m_bShowSkeleton = options.skeleton;
     display.m_bShowSkin = options.skin;
     display.m_bShowFloor = options.floor;
+    display.m_bShowForcePlates = options.forces;
+    display.m_fForceScale = options.forceScale;
     display.m_bShowFrameRate = false;
     display.size = QSize(options.pictureWidth, options.pictureHeight);
     return display;
 }
 
-SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f) {
+SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f,
+                    const GroundReactions* reactions) {
     PoseBodies(take, f);
-    return ComposeScene(take, take.solution.figure.get(), f, f, RenderDisplay(options));
+    return ComposeScene(take, take.solution.figure.get(), f, f, RenderDisplay(options), reactions);
 }
 
 CCamera RenderCamera(const RenderOptions& options, LoadedTake& take, float aspect) {

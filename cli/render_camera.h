@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/render_options.h"
+#include "core/kinetics/ground_reactions.h"
 #include "core/take_loading.h"
 #include "render/camera/camera.h"
 #include "render/scene/display_settings.h"
@@ -17,7 +18,8 @@ namespace kinovo {
 DisplaySettings RenderDisplay(const RenderOptions& options);
 
 // What frame f of the take shows as the options ask, the take's figure posed at f.
-SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f);
+SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f,
+                    const GroundReactions* reactions = nullptr);
 
 // The camera for a picture of the given projection aspect (width over height). The framing poses
 // the take's figure frame by frame; it is left at the last frame drawn.

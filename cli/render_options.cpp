@@ -178,6 +178,13 @@ Result<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
     app.add_flag("!--no-markers", options.markers, "leave the markers out");
     app.add_flag("!--no-skeleton", options.skeleton, "leave the skeleton out");
     app.add_flag("--floor", options.floor, "draw the floor grid and the room's axes");
+    app.add_flag("--forces", options.forces,
+                 "draw each force platform's outline and its force as an arrow from the centre "
+                 "of pressure");
+    app.add_option("--force-scale", options.forceScale,
+                   "millimetres of arrow per newton (default 1)")
+        ->type_name("MM")
+        ->check(CLI::Range(0.001f, 1000.0f));
     app.add_option("--preset", raw.preset,
                    "the digit key's viewing direction (default 2, the front)")
         ->type_name("N");

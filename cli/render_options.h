@@ -16,10 +16,10 @@ namespace kinovo {
 inline constexpr const char* kRenderUsage =
     "usage: kinovo-render (TAKE_ID | FILE) --frames A:B[:STEP] --out DIR [--size WxH] [--skin]\n"
     "                     [--no-markers] [--no-skeleton] [--floor] [--preset N] [--distance M]\n"
-    "                     [--height M]\n"
+    "                     [--height M] [--forces [--force-scale MM]]\n"
     "       kinovo-render (TAKE_ID | FILE) --video OUT.mp4 [--fps N] [--size WxH] [--frames A:B]\n"
     "                     [--skin] [--no-markers] [--no-skeleton] [--floor] [--preset N]\n"
-    "                     [--distance M] [--height M]";
+    "                     [--distance M] [--height M] [--forces [--force-scale MM]]";
 
 // The largest side of a picture.
 inline constexpr int kMaxPictureSide = 4096;
@@ -41,7 +41,10 @@ struct RenderOptions {
     bool markers = true;
     bool skeleton = true;
     bool floor = false;  // the floor grid and the room's axes
-    int preset = 2;      // the digit key's view: 2 looks at the subject's front
+    // The force platforms' outlines and force arrows, forceScale millimetres per newton.
+    bool forces = false;
+    float forceScale = 1.0f;
+    int preset = 2;  // the digit key's view: 2 looks at the subject's front
     // Metres from the target, and metres the target is raised above the floor. Without either
     // the camera frames the subject from the preset's direction.
     std::optional<float> distance;

@@ -149,6 +149,11 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
                        "Butterworth; 10 is the usual cut-off)")
             ->type_name("HZ")
             ->check(CLI::PositiveNumber);
+    app.add_option("--force-threshold", options.forceThreshold,
+                   "the vertical force under which a force platform gives no centre of pressure "
+                   "(default 20)")
+        ->type_name("N")
+        ->check(CLI::Range(0.0, 1.0e6));
     app.add_option("--out-dir", options.outDir, "a batch's folder for the outputs")
         ->type_name("DIR");
     app.add_option("--jobs", options.jobs, "inputs solved at once in a batch (default: cores)")

@@ -92,6 +92,9 @@ constexpr MessageText kMessages[] = {
      "is cut short or its counts are wrong."},
     {MessageId::c3dUnknownUnit, "c3d_unknown_unit",
      "The point unit \"%1\" is not one this program reads (mm, cm or m)."},
+    {MessageId::c3dOnlyModelOutputs, "c3d_only_model_outputs",
+     "All %1 of the file's points are a model's outputs listed under %2, not marker positions: "
+     "the file holds no markers."},
 
     {MessageId::mappingNeither, "mapping_neither",
      "\"%1\" is neither a built-in mapping nor a mapping file."},
@@ -156,6 +159,8 @@ constexpr MessageText kMessages[] = {
     {MessageId::methodPartialSet, "method_partial_set",
      "the marker set does not cover the whole body"},
     {MessageId::methodSegmentPoses, "method_segment_poses", "the file gives its segments' poses"},
+    {MessageId::classicNoSize, "classic_no_size",
+     "The body cannot be measured: at frame %1 its markers all lie at one point."},
     {MessageId::refinedLateralOnly, "refined_lateral_only",
      "The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion "
      "axis."},

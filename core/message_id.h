@@ -67,6 +67,7 @@ enum class MessageId : std::uint16_t {
     c3dDataPastEnd,
     c3dCutShort,
     c3dUnknownUnit,
+    c3dOnlyModelOutputs,
 
     // Marker mappings: the file, then its lines.
     mappingNeither,
@@ -113,6 +114,9 @@ enum class MessageId : std::uint16_t {
     methodNoJointCentres,
     methodPartialSet,
     methodSegmentPoses,
+
+    // The classic method: a body its markers give no size.
+    classicNoSize,
 
     // The refined method: the markers it needs, the filter, the measurement.
     refinedLateralOnly,

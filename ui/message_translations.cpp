@@ -157,6 +157,11 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The point unit \"%1\" is not one this program reads (mm, cm or m).",
                         "c3d_unknown_unit")},
+    {MessageId::c3dOnlyModelOutputs,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "All %1 of the file's points are a model's outputs listed under %2, not "
+                        "marker positions: the file holds no markers.",
+                        "c3d_only_model_outputs")},
 
     // Marker mappings: the file, then its lines as "<name>, line <n>: <what is wrong>.".
     {MessageId::mappingNeither,
@@ -281,6 +286,11 @@ const MessageTranslation kTranslations[] = {
     {MessageId::methodSegmentPoses,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the file gives its segments' poses",
                         "method_segment_poses")},
+    {MessageId::classicNoSize,
+     QT_TRANSLATE_NOOP3(
+         "kinovo::Message",
+         "The body cannot be measured: at frame %1 its markers all lie at one point.",
+         "classic_no_size")},
     {MessageId::refinedLateralOnly,
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The %1 %2 has only its lateral marker, and the limb never bends enough to "

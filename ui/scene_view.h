@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "core/kinetics/ground_reactions.h"
 #include "document/document_listener.h"
 #include "render/camera/camera.h"
 #include "render/graphics/result_codes.h"
@@ -94,6 +95,14 @@ public:
     void OnUpdateViewFloor(QAction* item) const;
     void OnUpdateViewSharp(QAction* item) const;
     void OnUpdateViewFrameRate(QAction* item) const;
+    // The force platforms' outlines and arrows, and the arrows' scale (scene_view_forces.cpp);
+    // remembered.
+    void OnViewForcePlates();
+    void OnViewForceScale();
+    void SetForceScale(float millimetresPerNewton);
+    void OnUpdateViewForcePlates(QAction* item) const;
+    // The loaded take's ground reactions, which the arrows are drawn from.
+    const GroundReactions& Reactions() const { return m_reactions; }
     void OnUpdateViewAllMarkers(QAction* item) const;
     void OnUpdateViewMarkerLabels(QAction* item) const;
     void OnUpdateViewMarker(QAction* item) const;
@@ -144,6 +153,8 @@ private:
     void PaintMarkerLabels(QPainter& painter) const;
     // The camera switches as last saved.
     void RestoreCameraSwitches();
+    void RestoreForceSwitches();
+    void ComputeTakeForces();
     static void SaveSwitch(const char* key, bool on);
     // The picture's size and projection for a window area: its own size in sharp mode, the fixed
     // 640 x 480 otherwise.
@@ -161,6 +172,7 @@ private:
     bool m_bPainting = false;
     std::uint32_t m_nLastTickMs = 0;
     bool m_bTicking = false;
+    GroundReactions m_reactions;
 };
 
 }  // namespace kinovo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/io/c3d_layout.h"
 #include "core/io/c3d_numbers.h"
 #include "core/io/c3d_parameters.h"
+#include "core/io/c3d_point_block.h"
 #include "core/io/c3d_sections.h"
 #include "core/io/capture_text.h"
 #include "core/io/marker_space.h"
@@ -72,9 +74,6 @@ std::string Number(double value) {
 // sending the room's unit axes through ToMarkerSpace, so it is that mapping and no other. A file
 // whose up axis points down (a screen axis of "-Z") is first turned half a turn about another
 // axis: a rotation, so the whole stays a reflection and the subject keeps its handedness.
-struct RoomToMarker {
-    double m[3][3] = {};
-};
 
 RoomToMarker MakeRoomToMarker(UpAxis up, bool downward, double scale) {
     RoomToMarker map;
@@ -119,73 +118,6 @@ std::string UnlabelledName(std::size_t point) {
     return "(point " + std::to_string(point + 1) + ")";
 }
 
-// Whether a point turned onto marker space can be kept: finite, and within single precision.
-bool Keepable(double x, double y, double z) {
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    return std::fabs(x) <= kLargest && std::fabs(y) <= kLargest && std::fabs(z) <= kLargest;
-}
-
-// Fills every frame of data from the data section, in the file's length unit. Points whose
-// residual is negative, whose coordinates are NaN or not finite after scaling, or that sit
-// exactly at the room's origin (how many exporters write a gap, with a residual of 0) are missing;
-// they are stored at the origin.
-template <C3dProcessor kProcessor, bool kFloat>
-void ReadFrames(const std::byte* data, std::size_t frameBytes, const RoomToMarker& map,
-                MarkerData& out) {
-    const std::size_t points = out.MarkerCount();
-    const double(&m)[3][3] = map.m;
-    for (std::size_t f = 0; f < out.FrameCount(); ++f) {
-        const std::byte* p = data + f * frameBytes;
-        Sample3f* frame = out.FrameSamples(f);
-        std::uint8_t* valid = out.FrameValidity(f);
-        for (std::size_t k = 0; k < points; ++k) {
-            double X, Y, Z;
-            bool recorded;
-            if constexpr (kFloat) {
-                X = ReadC3dFloat(p, kProcessor);
-                Y = ReadC3dFloat(p + 4, kProcessor);
-                Z = ReadC3dFloat(p + 8, kProcessor);
-                // A NaN residual fails the comparison too.
-                recorded = ReadC3dFloat(p + 12, kProcessor) >= 0.0f;
-                p += kC3dFloatPointBytes;
-            } else {
-                X = ReadC3dInt(p, kProcessor);
-                Y = ReadC3dInt(p + 2, kProcessor);
-                Z = ReadC3dInt(p + 4, kProcessor);
-                recorded = ReadC3dInt(p + 6, kProcessor) >= 0;
-                p += kC3dIntegerPointBytes;
-            }
-            const Point3d q{m[0][0] * X + m[0][1] * Y + m[0][2] * Z,
-                            m[1][0] * X + m[1][1] * Y + m[1][2] * Z,
-                            m[2][0] * X + m[2][1] * Y + m[2][2] * Z};
-            // NaN or infinity in any coordinate reaches every component through the matrix, and
-            // fails the comparisons.
-            const bool ok =
-                recorded && !(X == 0.0 && Y == 0.0 && Z == 0.0) && Keepable(q.x, q.y, q.z);
-            frame[k] = ok ? Sample3f{static_cast<float>(q.x), static_cast<float>(q.y),
-                                     static_cast<float>(q.z)}
-                          : Sample3f{};
-            valid[k] = ok ? 1 : 0;
-        }
-    }
-}
-
-template <bool kFloat>
-void ReadFramesOf(C3dProcessor processor, const std::byte* data, std::size_t frameBytes,
-                  const RoomToMarker& map, MarkerData& out) {
-    switch (processor) {
-        case C3dProcessor::dec:
-            ReadFrames<C3dProcessor::dec, kFloat>(data, frameBytes, map, out);
-            return;
-        case C3dProcessor::mips:
-            ReadFrames<C3dProcessor::mips, kFloat>(data, frameBytes, map, out);
-            return;
-        case C3dProcessor::intel:
-            break;
-    }
-    ReadFrames<C3dProcessor::intel, kFloat>(data, frameBytes, map, out);
-}
-
 // The frame count: from the header's first and last frame, or, where its 16-bit last frame is
 // saturated (or makes no sense), from the parameters that hold larger counts.
 Result<std::size_t> FrameCount(const C3dHeader& header, const C3dParameters& parameters,
@@ -227,18 +159,45 @@ Result<std::size_t> FrameCount(const C3dHeader& header, const C3dParameters& par
     return Status::Failure(MessageId::c3dEmptyFrameRange, header.firstFrame, header.lastFrame);
 }
 
+// How many labels POINT:LABELS, LABELS2, LABELS3, ... hold together.
+std::size_t LabelCount(const C3dParameters& parameters) {
+    std::size_t count = parameters.Strings("POINT", "LABELS").size();
+    for (int n = 2;; ++n) {
+        const std::string name = "LABELS" + std::to_string(n);
+        if (parameters.Find("POINT", name) == nullptr) {
+            return count;
+        }
+        count += parameters.Strings("POINT", name).size();
+    }
+}
+
+// The points per frame. Where POINT:USED and the header disagree, the count the file agrees
+// with is taken: first the one whose frames fill the data section, then the one the labels
+// number; POINT:USED when the file agrees with both or neither.
 std::size_t PointCount(const C3dHeader& header, const C3dParameters& parameters,
+                       const std::function<bool(std::size_t points)>& fillsData,
                        std::vector<std::string>& notes) {
     const std::optional<std::uint32_t> used = parameters.Count("POINT", "USED");
     if (!used) {
         notes.push_back("The file has no POINT:USED; the header's point count is taken.");
         return header.points;
     }
-    if (*used != header.points) {
-        notes.push_back("POINT:USED (" + std::to_string(*used) + ") and the header (" +
-                        std::to_string(header.points) + ") disagree; POINT:USED is taken.");
+    if (*used == header.points) {
+        return *used;
     }
-    return *used;
+    const std::size_t labels = LabelCount(parameters);
+    const auto agreement = [&](std::size_t points) {
+        return (fillsData(points) ? 2 : 0) + (labels == points ? 1 : 0);
+    };
+    const bool headerTaken = agreement(header.points) > agreement(*used);
+    const std::size_t points = headerTaken ? header.points : *used;
+    notes.push_back("POINT:USED (" + std::to_string(*used) + ") and the header (" +
+                    std::to_string(header.points) + ") disagree; " +
+                    (headerTaken ? "the header's count" : "POINT:USED") + " is taken, as " +
+                    (agreement(points) == 0 ? "neither agrees with the file's size or labels"
+                                            : "the file's size and labels agree with it best") +
+                    ".");
+    return points;
 }
 
 double FrameRate(const C3dHeader& header, const C3dParameters& parameters,
@@ -267,9 +226,9 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
                              const C3dHeader& header, const C3dParameters& parameters,
                              std::vector<std::string>& notes) {
     C3dLayout layout;
-    layout.points = PointCount(header, parameters, notes);
     // A file of segment poses alone (Theia3D's) has no points but frames of its ROTATION group.
-    if (layout.points == 0 && !HasC3dRotations(parameters)) {
+    const bool rotations = HasC3dRotations(parameters);
+    if (header.points == 0 && parameters.Count("POINT", "USED").value_or(0) == 0 && !rotations) {
         return Status::Failure(MessageId::c3dNoPoints);
     }
     layout.frameRate = FrameRate(header, parameters, notes);
@@ -303,9 +262,9 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
         return frameBytes > 0 && layout.frames <= available / frameBytes &&
                available - layout.frames * frameBytes < kC3dBlockSize;
     };
-    const auto bytesPerFrame = [&](bool floats, std::uint64_t analogValues) {
-        return floats ? layout.points * kC3dFloatPointBytes + analogValues * 4
-                      : layout.points * kC3dIntegerPointBytes + analogValues * 2;
+    const auto bytesPerFrame = [&](std::uint64_t points, bool floats, std::uint64_t analogValues) {
+        return floats ? points * kC3dFloatPointBytes + analogValues * 4
+                      : points * kC3dIntegerPointBytes + analogValues * 2;
     };
 
     // Integers scaled by POINT:SCALE, or floats where the scale is negative; 0 until known.
@@ -318,31 +277,55 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
         }
     }
 
-    // Analog values per frame: channels times samples per channel. Where the parameters and the
-    // header disagree, the count that makes the frames fill the data section is the true one.
-    std::uint64_t analogValues = header.analogPerFrame;
+    // Analog values per frame as the parameters count them: channels times samples per channel.
+    std::optional<std::uint64_t> analogFromParameters;
     if (const std::optional<std::uint32_t> channels = parameters.Count("ANALOG", "USED")) {
         std::uint64_t samples = header.analogSamples;
         const double ratio = parameters.Number("ANALOG", "RATE").value_or(0.0) / layout.frameRate;
         if (samples == 0 && ratio >= 1.0 && ratio <= 65535.0) {
             samples = static_cast<std::uint64_t>(std::lround(ratio));
         }
-        const std::uint64_t fromParameters =
-            std::uint64_t{*channels} * std::max<std::uint64_t>(samples, 1);
-        if (fromParameters != analogValues) {
-            const bool floats = scale <= 0.0;
-            if (fills(bytesPerFrame(floats, fromParameters)) ||
-                !fills(bytesPerFrame(floats, analogValues))) {
-                analogValues = fromParameters;
+        analogFromParameters = std::uint64_t{*channels} * std::max<std::uint64_t>(samples, 1);
+    }
+
+    // The points per frame, judged by whether frames of that many points fill the data section
+    // in any storage and analog count the file may have.
+    layout.points = PointCount(
+        header, parameters,
+        [&](std::size_t points) {
+            for (const bool floats : {true, false}) {
+                if (scale != 0.0 && floats != (scale < 0.0)) {
+                    continue;
+                }
+                if (fills(bytesPerFrame(points, floats, header.analogPerFrame)) ||
+                    (analogFromParameters &&
+                     fills(bytesPerFrame(points, floats, *analogFromParameters)))) {
+                    return true;
+                }
             }
-            notes.push_back("ANALOG:USED and the header disagree on the analog values per frame; " +
-                            std::to_string(analogValues) + " are taken.");
+            return false;
+        },
+        notes);
+    if (layout.points == 0 && !rotations) {
+        return Status::Failure(MessageId::c3dNoPoints);
+    }
+
+    // Where the parameters and the header disagree on the analog values per frame, the count
+    // that makes the frames fill the data section is the true one.
+    std::uint64_t analogValues = header.analogPerFrame;
+    if (analogFromParameters && *analogFromParameters != analogValues) {
+        const bool floats = scale <= 0.0;
+        if (fills(bytesPerFrame(layout.points, floats, *analogFromParameters)) ||
+            !fills(bytesPerFrame(layout.points, floats, analogValues))) {
+            analogValues = *analogFromParameters;
         }
+        notes.push_back("ANALOG:USED and the header disagree on the analog values per frame; " +
+                        std::to_string(analogValues) + " are taken.");
     }
     if (scale == 0.0) {
         // Neither says; the storage whose frames fill the data section is the one.
-        const bool floats =
-            fills(bytesPerFrame(true, analogValues)) || !fills(bytesPerFrame(false, analogValues));
+        const bool floats = fills(bytesPerFrame(layout.points, true, analogValues)) ||
+                            !fills(bytesPerFrame(layout.points, false, analogValues));
         scale = floats ? -1.0 : 1.0;
         notes.push_back(
             std::string("The file gives no usable point scale; the points are read as ") +
@@ -351,7 +334,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     layout.floats = scale < 0.0;
     layout.scale = std::fabs(scale);
     layout.analogValues = analogValues;
-    layout.frameBytes = bytesPerFrame(layout.floats, analogValues);
+    layout.frameBytes = bytesPerFrame(layout.points, layout.floats, analogValues);
 
     if (layout.frameBytes > 0 && layout.frames > available / layout.frameBytes) {
         return Status::Failure(MessageId::c3dCutShort, layout.frames, layout.frameBytes,
@@ -373,11 +356,14 @@ Result<Units> ReadUnits(const C3dParameters& parameters, std::vector<std::string
     } else {
         notes.push_back("The file has no POINT:UNITS; millimetres are taken.");
     }
-    const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units.written);
-    if (!toCentimetres) {
+    const std::optional<WrittenUnit> unit = ReadWrittenUnit(units.written);
+    if (!unit) {
         return Status::Failure(MessageId::c3dUnknownUnit, units.written);
     }
-    units.toCentimetres = *toCentimetres;
+    if (!unit->guessedFrom.empty()) {
+        notes.push_back("POINT:UNITS: " + GuessedUnitNote(*unit));
+    }
+    units.toCentimetres = unit->toCentimetres;
     return units;
 }
 
@@ -454,24 +440,36 @@ std::vector<std::string> ReadNames(const C3dParameters& parameters, std::size_t 
 // other scalars, listed by label under POINT. They are not positions (an angle in degrees drawn
 // as a point in millimetres lands near the room's origin): they are kept, marked as model outputs,
 // so nothing that places or draws markers reads them.
-std::size_t MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+struct ModelOutputs {
+    std::size_t marked = 0;
+    std::string groups;  // the parameters that listed them: "POINT:ANGLES, POINT:FORCES"
+};
+
+ModelOutputs MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+    ModelOutputs found;
     std::vector<bool> outputs(data.MarkerCount(), false);
     for (const char* kind : {"ANGLES", "FORCES", "MOMENTS", "POWERS", "SCALARS", "REACTIONS"}) {
+        bool listedOne = false;
         for (const std::string& listed : parameters.Strings("POINT", kind)) {
             const std::string name = PrintableName(listed);
             for (std::size_t k = 0; k < data.MarkerCount(); ++k) {
-                outputs[k] = outputs[k] || (!name.empty() && data.Name(k) == name);
+                if (!outputs[k] && !name.empty() && data.Name(k) == name) {
+                    outputs[k] = true;
+                    listedOne = true;
+                }
             }
         }
+        if (listedOne) {
+            found.groups += (found.groups.empty() ? "POINT:" : ", POINT:") + std::string(kind);
+        }
     }
-    std::size_t marked = 0;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         if (outputs[k]) {
             data.SetKind(k, PointKind::modelOutput);
-            ++marked;
+            ++found.marked;
         }
     }
-    return marked;
+    return found;
 }
 
 // "Vicon Nexus 1.4.116" from the MANUFACTURER group; the company is left out where the product's
@@ -555,7 +553,7 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     // The samples are kept in the file's own unit; integers are scaled into it.
     Result<MarkerData> allocated =
         MarkerData::Allocate(ReadNames(parameters, layout.points, notes), layout.frames,
-                             layout.frameRate, 1.0 / units.toCentimetres);
+                             layout.frameRate, 1.0 / units.toCentimetres, SampleStart::unwritten);
     if (!allocated) {
         return allocated.GetStatus();
     }
@@ -565,12 +563,7 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     data.SetFirstFrame(header.firstFrame);
     const RoomToMarker map =
         MakeRoomToMarker(orientation.up, orientation.downward, layout.floats ? 1.0 : layout.scale);
-    const std::byte* first = bytes.data() + layout.DataStartByte();
-    if (layout.floats) {
-        ReadFramesOf<true>(*processor, first, layout.frameBytes, map, data);
-    } else {
-        ReadFramesOf<false>(*processor, first, layout.frameBytes, map, data);
-    }
+    ReadC3dPointBlock(layout, bytes.data() + layout.DataStartByte(), map, options.threads, data);
     const RoomToMarker toCentimetres =
         MakeRoomToMarker(orientation.up, orientation.downward, units.toCentimetres);
     for (int r = 0; r < 3; ++r) {
@@ -583,8 +576,13 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     capture.info.software = SoftwareName(parameters);
     capture.info.units = units.written;
     capture.info.upAxis = AxisLetter(orientation.up);
-    if (const std::size_t outputs = MarkModelOutputs(parameters, data); outputs > 0) {
-        notes.push_back(std::to_string(outputs) +
+    const ModelOutputs outputs = MarkModelOutputs(parameters, data);
+    if (data.MarkerCount() > 0 && outputs.marked == data.MarkerCount()) {
+        // Nothing is left to place or draw: a file of a model's outputs only.
+        return Status::Failure(MessageId::c3dOnlyModelOutputs, outputs.marked, outputs.groups);
+    }
+    if (outputs.marked > 0) {
+        notes.push_back(std::to_string(outputs.marked) +
                         " points the file lists as angles, forces, moments, powers or other "
                         "scalars are not marker positions; they are left out.");
     }

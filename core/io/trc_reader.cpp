@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/capture/capture_subjects.h"
@@ -22,13 +23,19 @@ constexpr std::string_view kFirstKey = "PathFileType";
 // The text's lines one by one, without their line ends (LF or CRLF), counted from 1.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
+    // Lines end in LF or CR LF; a text with no LF at all ends them in CR, as old Mac writers did.
+    explicit LineReader(std::string_view text)
+        : m_text(text),
+          m_cEnd(text.find('\n') == std::string_view::npos &&
+                         text.find('\r') != std::string_view::npos
+                     ? '\r'
+                     : '\n') {}
 
     bool Next(std::string_view& line) {
         if (m_nPosition >= m_text.size()) {
             return false;
         }
-        const std::size_t end = std::min(m_text.find('\n', m_nPosition), m_text.size());
+        const std::size_t end = std::min(m_text.find(m_cEnd, m_nPosition), m_text.size());
         line = m_text.substr(m_nPosition, end - m_nPosition);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
@@ -44,6 +51,7 @@ public:
 
 private:
     std::string_view m_text;
+    char m_cEnd;
     std::size_t m_nPosition = 0;
     std::size_t m_nLine = 0;
 };
@@ -96,8 +104,9 @@ bool IsBlank(std::string_view line) {
     return TrimField(line).empty();
 }
 
-// The fields of a line, each trimmed: split at every tab, or where the file uses no tabs at all,
-// at every run of blanks.
+// The fields of a line, each trimmed: split at every tab in a file that separates its fields by
+// tabs (so that an empty field between two tabs is a field), else at every run of blanks, as in a
+// file that uses spaces or a line of a tab file written with none.
 void SplitFields(std::string_view line, bool tabs, std::vector<std::string_view>& fields) {
     fields.clear();
     if (tabs) {
@@ -106,10 +115,14 @@ void SplitFields(std::string_view line, bool tabs, std::vector<std::string_view>
             const std::size_t end = line.find('\t', start);
             fields.push_back(TrimField(line.substr(start, end - start)));
             if (end == std::string_view::npos) {
-                return;
+                break;
             }
             start = end + 1;
         }
+        if (fields.size() > 1) {
+            return;
+        }
+        fields.clear();
     }
     std::size_t start = 0;
     while (start < line.size()) {
@@ -164,6 +177,30 @@ FieldValue ParseValue(std::string_view field, double& value) {
     return FieldValue::number;
 }
 
+struct HeaderField {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The header's keys paired with their values. Writers pad either line with extra tabs, or
+// separate the fields by spaces, or mix the two: the fields of both lines split at tabs and at
+// blanks are paired in order when both lines have as many; when they do not, a value was left
+// empty between two tabs and the tab-separated columns are paired as they stand.
+std::vector<HeaderField> PairHeaderFields(std::string_view keyLine, std::string_view valueLine) {
+    std::vector<std::string_view> keys, values;
+    SplitFields(keyLine, false, keys);
+    SplitFields(valueLine, false, values);
+    if (keys.size() != values.size()) {
+        SplitFields(keyLine, true, keys);
+        SplitFields(valueLine, true, values);
+    }
+    std::vector<HeaderField> header;
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        header.push_back({keys[i], values[i]});
+    }
+    return header;
+}
+
 // "X12", "y3", "Z": a coordinate column's name of the given letter.
 bool IsCoordinateName(std::string_view field, char letter) {
     return !field.empty() && (field.front() == letter || field.front() == letter - 'A' + 'a');
@@ -208,14 +245,11 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     if (!lines.Next(keyLine) || !lines.Next(valueLine)) {
         return Status::Failure(MessageId::trcNoHeader);
     }
-    const bool tabs = text.find('\t') != std::string_view::npos;
-    std::vector<std::string_view> keys, values;
-    SplitFields(keyLine, tabs, keys);
-    SplitFields(valueLine, tabs, values);
+    const std::vector<HeaderField> header = PairHeaderFields(keyLine, valueLine);
     const auto headerValue = [&](std::string_view key) -> std::optional<std::string_view> {
-        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
-            if (SameKey(keys[i], key) && !values[i].empty()) {
-                return values[i];
+        for (const HeaderField& field : header) {
+            if (SameKey(field.key, key) && !field.value.empty()) {
+                return field.value;
             }
         }
         return std::nullopt;
@@ -254,16 +288,24 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     } else {
         notes.push_back("The header has no Units; millimetres are taken.");
     }
-    const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units);
-    if (!toCentimetres) {
+    const std::optional<WrittenUnit> unit = ReadWrittenUnit(units);
+    if (!unit) {
         return Status::Failure(MessageId::trcUnknownUnit, Quoted(units));
     }
+    if (!unit->guessedFrom.empty()) {
+        notes.push_back("Units: " + GuessedUnitNote(*unit));
+    }
+    const double toCentimetres = unit->toCentimetres;
 
     // The marker names, then the coordinate columns' names.
     std::string_view nameLine;
     if (!lines.Next(nameLine)) {
         return Status::Failure(MessageId::trcNoNameLine);
     }
+    // Fields are separated by tabs where the header's lines use them (a stray tab elsewhere in a
+    // file of spaces changes nothing).
+    const bool tabs = keyLine.find('\t') != std::string_view::npos ||
+                      nameLine.find('\t') != std::string_view::npos;
     std::vector<std::string_view> fields;
     SplitFields(nameLine, tabs, fields);
     if (fields.empty() || !fields[0].starts_with("Frame")) {
@@ -348,7 +390,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     }
     // The samples are kept in the file's own unit.
     Result<MarkerData> allocated =
-        MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / *toCentimetres);
+        MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / toCentimetres);
     if (!allocated) {
         return allocated.GetStatus();
     }
@@ -426,7 +468,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     for (std::size_t r = 0; r < 3; ++r) {
         double axis[3] = {0.0, 0.0, 0.0};
         axis[r] = 1.0;
-        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, *toCentimetres);
+        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, toCentimetres);
         capture.room.m[0][r] = p.x;
         capture.room.m[1][r] = p.y;
         capture.room.m[2][r] = p.z;

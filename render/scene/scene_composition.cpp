@@ -1,5 +1,7 @@
 #include "render/scene/scene_composition.h"
 
+#include "render/scene/force_plate_lines.h"
+
 namespace kinovo {
 
 namespace {
@@ -14,7 +16,8 @@ bool IsHeld(const Solution& solution, std::uint32_t posedFrame) {
 }  // namespace
 
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
-                        std::uint32_t posedFrame, const DisplaySettings& display) {
+                        std::uint32_t posedFrame, const DisplaySettings& display,
+                        const GroundReactions* reactions) {
     SceneFrame scene;
     scene.figure = figure;
     scene.frame = frame;
@@ -39,6 +42,13 @@ SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint
                                         &body.solution.solved});
         } else {
             scene.moreBodies.push_back({nullptr, {&body.roles}, false});
+        }
+    }
+    if (display.m_bShowForcePlates && take.capture) {
+        scene.plateOutlines = PlateOutlineLines(*take.capture);
+        if (reactions != nullptr) {
+            scene.forceArrows =
+                ForceArrowLines(*take.capture, *reactions, frame, display.m_fForceScale);
         }
     }
     return scene;

@@ -73,6 +73,9 @@ struct SceneFrame {
     // bone.
     const SolvedMask* solved = nullptr;
     std::uint32_t posedFrame = 0;
+    // The force platforms' outlines and force arrows (scene space), where they show.
+    std::vector<LineVertex> plateOutlines;
+    std::vector<LineVertex> forceArrows;
 };
 
 inline constexpr std::uint32_t kBackgroundColor = 0xFF40403C;
@@ -167,6 +170,7 @@ private:
     void InitScene(const std::string& landmarkPath, const std::string& meshPath);
     void CreateFont();
     HRESULT DrawFloor(const CCamera& camera);
+    HRESULT DrawLines(std::span<const LineVertex> lines, const CCamera& camera, bool depthTest);
     HRESULT DrawOriginAxes(const CCamera& camera);
     void DrawFrameRate(float rate);
     HRESULT DrawRigidMesh(CGraphicsMesh* mesh, const Matrix4& W, const CCamera& camera);

@@ -86,8 +86,9 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
                   "---", Ui("すべてのマーカー", "All markers"), Ui("マーカー名", "Marker labels"),
                   Ui("フレームレート", "Frame rate"), "---", Ui("全身を収める", "Frame"),
                   Ui("読み込み時に合わせる", "Frame on load"), Ui("追従", "Follow"),
-                  Ui("床のグリッド", "Floor grid"), Ui("精細な画像", "Sharp picture"), "---",
-                  Ui("ファイル メニューにテイク番号", "Take numbers in the File menu"),
+                  Ui("床のグリッド", "Floor grid"), Ui("精細な画像", "Sharp picture"),
+                  Ui("フォースプレート", "Force plates"), Ui("力のスケール...", "Force scale..."),
+                  "---", Ui("ファイル メニューにテイク番号", "Take numbers in the File menu"),
                   Ui("グラフ", "Plots"), Ui("言語 (Language)", "Language")}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
               (QStringList{Ui("バージョン情報 Kinovo(&A)...", "&About Kinovo..."), "---",
