@@ -62,6 +62,7 @@ enum class MessageId : std::uint16_t {
     c3dBadProcessor,
     c3dEmptyFrameRange,
     c3dNoPoints,
+    c3dRotationsPastEnd,
     c3dNoFrames,
     c3dDataInHeader,
     c3dDataPastEnd,

@@ -136,6 +136,11 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The file holds no 3-D points (POINT:USED is 0), only analog data.",
                         "c3d_no_points")},
+    {MessageId::c3dRotationsPastEnd,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "The file holds no 3-D points, and the segment poses of its ROTATION "
+                        "group do not lie within it.",
+                        "c3d_rotations_past_end")},
     {MessageId::c3dNoFrames,
      QT_TRANSLATE_NOOP3("kinovo::Message", "The file holds no frames.", "c3d_no_frames")},
     {MessageId::c3dDataInHeader,

@@ -593,6 +593,10 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     }
     capture.analog = ReadC3dAnalog(bytes, layout, parameters, notes);
     capture.rotations = ReadC3dRotations(bytes, layout, parameters, notes);
+    if (data.MarkerCount() == 0 && capture.rotations.SegmentCount() == 0) {
+        // Neither points nor the segment poses it promised instead.
+        return Status::Failure(MessageId::c3dRotationsPastEnd);
+    }
     capture.forcePlatforms =
         ReadC3dForcePlatforms(parameters, capture.analog.ChannelCount(), notes);
     capture.events = ReadC3dEvents(bytes.first(kC3dBlockSize), parameters);

@@ -57,10 +57,13 @@ SegmentRotations ReadC3dRotations(std::span<const std::byte> file, const C3dLayo
             "so they are left out.");
         return out;
     }
-    const std::size_t frames = layout.frames * ratio;
     const std::uint64_t frameBytes = std::uint64_t{used} * kRotationValues * 4;
     const std::uint64_t first = start >= 2 ? std::uint64_t{start - 1} * 512 : 0;
-    if (start < 2 || first >= file.size() || frames > (file.size() - first) / frameBytes) {
+    // Checked before the frames are counted, so that no product of the file's counts overflows.
+    const bool fits = start >= 2 && first < file.size() &&
+                      layout.frames <= (file.size() - first) / frameBytes / ratio;
+    const std::size_t frames = fits ? layout.frames * ratio : layout.frames;
+    if (!fits) {
         notes.push_back("The ROTATION group's data (" + std::to_string(frames) + " frames of " +
                         std::to_string(used) +
                         " segments) does not lie within the file; it is left out.");

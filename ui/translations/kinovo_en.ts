@@ -916,6 +916,11 @@
         <translation>The file holds no 3-D points (POINT:USED is 0), only analog data.</translation>
     </message>
     <message>
+        <source>The file holds no 3-D points, and the segment poses of its ROTATION group do not lie within it.</source>
+        <comment>c3d_rotations_past_end</comment>
+        <translation>The file holds no 3-D points, and the segment poses of its ROTATION group do not lie within it.</translation>
+    </message>
+    <message>
         <source>The file holds no frames.</source>
         <comment>c3d_no_frames</comment>
         <translation>The file holds no frames.</translation>

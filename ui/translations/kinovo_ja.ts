@@ -915,6 +915,11 @@
         <translation>ファイルに 3 次元の点がありません (POINT:USED が 0)。アナログ データだけです。</translation>
     </message>
     <message>
+        <source>The file holds no 3-D points, and the segment poses of its ROTATION group do not lie within it.</source>
+        <comment>c3d_rotations_past_end</comment>
+        <translation>ファイルに 3 次元の点がなく、ROTATION グループのセグメントの姿勢もファイルの中にありません。</translation>
+    </message>
+    <message>
         <source>The file holds no frames.</source>
         <comment>c3d_no_frames</comment>
         <translation>ファイルにフレームがありません。</translation>

@@ -1,8 +1,8 @@
 // A C3D file's ROTATION group read into the capture's segment poses: a file of poses alone (no
 // points) opens, each segment's 4x4 matrix by columns as its axes and origin, a frame the writer
-// marks invalid left without a pose, and a group whose data the file does not hold left out with
-// a note instead of being read past the file's end. Read from the Theia3D recording beside the
-// project; skipped, with a message, where it is not there.
+// marks invalid left without a pose; a group whose data the file does not hold is never read past
+// the file's end, and a file that then has nothing is refused, saying so. Read from the Theia3D
+// recording beside the project; skipped, with a message, where it is not there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,17 +63,12 @@ TEST_F(C3dRotations, AFileOfSegmentPosesAloneOpensWithItsPoses) {
     EXPECT_LT(pelvis.origin[2], 1000.0f);
 }
 
-TEST_F(C3dRotations, DataTheFileDoesNotHoldIsLeftOutWithANote) {
+TEST_F(C3dRotations, AFileCutShortOfItsPosesIsRefusedSayingSo) {
     // Cut a frame short of the group's last: its data section no longer fits.
     m_bytes.resize(m_bytes.size() - 2048);
     const Result<Capture> read = ReadC3d(m_bytes);
-    ASSERT_TRUE(read) << read.Message();
-    EXPECT_EQ(read.Value().rotations.SegmentCount(), 0u);
-    bool noted = false;
-    for (const std::string& note : read.Value().info.notes) {
-        noted = noted || note.find("ROTATION") != std::string::npos;
-    }
-    EXPECT_TRUE(noted);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.GetStatus().GetMessage().id, MessageId::c3dRotationsPastEnd);
 }
 
 }  // namespace
