@@ -8,6 +8,7 @@
 #include "core/io/atomic_file.h"
 #include "core/io/fixed_decimals.h"
 #include "core/io/frame_lines.h"
+#include "core/kinetics/angle_cycles.h"
 
 namespace kinovo {
 
@@ -23,7 +24,7 @@ bool Measured(const SolvedMask* solved, std::uint32_t f, AngleChannel channel) {
     if (solved == nullptr || solved->IsFrameSolved(f) || !solved->IsSolved(f, 0)) {
         return true;
     }
-    const std::size_t joint = AngleChannelJoint(channel);
+    const std::size_t joint = AngleJoint(channel);
     return solved->IsSolved(f, joint) && solved->IsSolved(f, kJointParents[joint]);
 }
 
@@ -48,53 +49,6 @@ void AppendRow(std::string& text, const JointAngleCurves& curves, std::uint32_t 
 }
 
 }  // namespace
-
-std::size_t AngleChannelJoint(AngleChannel channel) {
-    switch (channel) {
-        case kPelvisTilt:
-        case kPelvisObliquity:
-        case kPelvisRotation:
-            return kHips;
-        case kTrunkFlexion:
-        case kTrunkLateralBend:
-        case kTrunkRotation:
-            return kChest;
-        case kRightHipFlexion:
-        case kRightHipAbduction:
-        case kRightHipInternalRotation:
-            return kRightUpLeg;
-        case kLeftHipFlexion:
-        case kLeftHipAbduction:
-        case kLeftHipInternalRotation:
-            return kLeftUpLeg;
-        case kRightKneeFlexion:
-            return kRightLowLeg;
-        case kLeftKneeFlexion:
-            return kLeftLowLeg;
-        case kRightAnkleDorsiflexion:
-        case kRightAnkleInversion:
-        case kRightAnkleInternalRotation:
-            return kRightFoot;
-        case kLeftAnkleDorsiflexion:
-        case kLeftAnkleInversion:
-        case kLeftAnkleInternalRotation:
-            return kLeftFoot;
-        case kRightShoulderFlexion:
-        case kRightShoulderAbduction:
-        case kRightShoulderInternalRotation:
-            return kRightUpArm;
-        case kLeftShoulderFlexion:
-        case kLeftShoulderAbduction:
-        case kLeftShoulderInternalRotation:
-            return kLeftUpArm;
-        case kRightElbowFlexion:
-            return kRightLowArm;
-        case kLeftElbowFlexion:
-        case kAngleChannelCount:
-            break;
-    }
-    return kLeftLowArm;
-}
 
 std::string AnglesCsvHeader() {
     std::string header = "frame,time";

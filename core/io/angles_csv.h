@@ -21,10 +21,6 @@ namespace kinovo {
 // The header line, with its line end.
 std::string AnglesCsvHeader();
 
-// The skeleton's joint (figure_builder.h) whose rotation against its parent's an angle measures:
-// the pelvis's the Hips, the trunk's the Chest, a hip's the thigh, and so on.
-std::size_t AngleChannelJoint(AngleChannel channel);
-
 // The table of frames first <= f < end (end clamped to the curves), header first; with solved,
 // the angles of joints it leaves unsolved are empty.
 std::string FormatAnglesCsv(const JointAngleCurves& curves, std::uint32_t first = 0,
