@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/io/angles_csv.h"
-#include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/kinetics_csv.h"
 #include "core/io/position_csv.h"
@@ -19,29 +18,39 @@ FrameRange Within(FrameRange range, std::size_t frames) {
     return {std::min(range.first, end), end};
 }
 
-Status WriteJoints(const OutputSource& source, const std::string& path) {
-    Solution& solution = source.solution;
-    const FrameRange r = Within(source.frames, solution.motion->frameCount);
-    return WriteFileAtomically(
-        path, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end));
-}
-
-Status WriteBvh(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.solution;
-    return WriteFileAtomically(path,
-                               ExportBvh(*solution.figure, *solution.motion, &solution.solved));
-}
-
-Status WriteMarkers(const OutputSource& source, const std::string& path) {
-    const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
-    return WriteFileAtomically(
-        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
-}
-
-Status WriteAngles(const OutputSource& source, const std::string& path) {
+Status WriteJoints(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
-    return WriteAnglesCsv(path, *solution.motion, r.first, r.end, &solution.solved);
+    return outputs.Write(path, [&solution, r](const TextSink& sink) {
+        return StreamJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end,
+                               sink);
+    });
+}
+
+Status WriteBvh(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
+    const Solution& solution = source.solution;
+    return outputs.Write(path, ExportBvh(*solution.figure, *solution.motion, &solution.solved));
+}
+
+Status WriteMarkers(const OutputSource& source, COutputTransaction& outputs,
+                    const std::string& path) {
+    const MarkerData& points = source.capture.points;
+    const FrameRange r = Within(source.frames, points.FrameCount());
+    return outputs.Write(path, [&points, r, filled = source.gapsFilled](const TextSink& sink) {
+        return StreamMarkersCsv(points, r.first, r.end, filled, sink);
+    });
+}
+
+Status WriteAngles(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
+    const Solution& solution = source.solution;
+    const FrameRange r = Within(source.frames, solution.motion->frameCount);
+    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
+    if (!curves) {
+        return curves.GetStatus();
+    }
+    return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end, &solution.solved));
 }
 
 // The plates' forces and events; a take with none when the caller computed none.
@@ -59,7 +68,8 @@ std::string Notes(const GroundReactions& reactions) {
     return text;
 }
 
-Status WriteForces(const OutputSource& source, const std::string& path) {
+Status WriteForces(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const GroundReactions& reactions = Kinetics(source).reactions;
     if (!reactions.HasAny()) {
         return Status::Failure(reactions.plates.empty()
@@ -67,23 +77,30 @@ Status WriteForces(const OutputSource& source, const std::string& path) {
                                    : "No force platform of the take can be computed." +
                                          Notes(reactions));
     }
-    return WriteFileAtomically(path, FormatForcesCsv(reactions, source.capture.info.units));
+    return outputs.Write(path,
+                         [&reactions, &unit = source.capture.info.units](const TextSink& sink) {
+                             return StreamForcesCsv(reactions, unit, sink);
+                         });
 }
 
-Status WriteAnalog(const OutputSource& source, const std::string& path) {
+Status WriteAnalog(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const AnalogData& analog = source.capture.analog;
     if (analog.IsEmpty()) {
         return Status::Failure("The take has no analog channels.");
     }
-    return WriteFileAtomically(path, FormatAnalogCsv(analog));
+    return outputs.Write(path,
+                         [&analog](const TextSink& sink) { return StreamAnalogCsv(analog, sink); });
 }
 
-Status WriteEvents(const OutputSource& source, const std::string& path) {
-    return WriteFileAtomically(
+Status WriteEvents(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
+    return outputs.Write(
         path, FormatEventsCsv(Kinetics(source).events, source.capture.points.FrameRate()));
 }
 
-Status WriteCycles(const OutputSource& source, const std::string& path) {
+Status WriteCycles(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const Solution& solution = source.solution;
     const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
     if (!curves) {
@@ -95,7 +112,7 @@ Status WriteCycles(const OutputSource& source, const std::string& path) {
         return Status::Failure(
             "The take has no gait cycle: no foot strikes twice in its events or on its plates.");
     }
-    return WriteFileAtomically(path, FormatCyclesCsv(cycles));
+    return outputs.Write(path, FormatCyclesCsv(cycles));
 }
 
 constexpr std::array<SolveOutputKind, 8> kKinds = {{

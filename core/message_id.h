@@ -39,6 +39,7 @@ enum class MessageId : std::uint16_t {
     fileUnreadable,
     fileTooLarge,
     fileIsFolder,
+    fileChangedWhileRead,
     markerDataTooLarge,
 
     // TRC files.
@@ -106,6 +107,7 @@ enum class MessageId : std::uint16_t {
     mappingWeightsSum,
     mappingGivenTwice,
     mappingEndOfLine,  // where a token is expected and the line has ended
+    mappingLabelLikeNumber,
 
     // The subject asked for in a recording of several.
     subjectMissing,
@@ -144,7 +146,9 @@ enum class MessageId : std::uint16_t {
 
     // The body beside the skeleton.
     bodyLandmarksUnreadable,
-    bodyLandmarksIncomplete,
+    bodyLandmarksRefused,  // the file's name, then what is wrong in it
+    landmarksIncomplete,
+    landmarksNotFinite,
     bodyMeshUnusable,
     bodyNotMeasured,
 
@@ -197,7 +201,11 @@ enum class MessageId : std::uint16_t {
     gltfBodyUnbound,
 
     // Writing a file.
-    cannotWrite,  // "Cannot write %1: %2", %2 being the system's reason
+    cannotWrite,
+    writeToFolder,
+    writeToSocket,
+    writeTwice,
+    writeOverInput,  // "Cannot write %1: %2", %2 being the system's reason
 
     // The system's reasons most often met when a file cannot be read or written.
     systemNoSuchFile,

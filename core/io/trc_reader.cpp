@@ -11,6 +11,7 @@
 
 #include "core/capture/capture_subjects.h"
 #include "core/io/capture_text.h"
+#include "core/io/decimal.h"
 #include "core/io/marker_space.h"
 
 namespace kinovo {
@@ -163,9 +164,11 @@ FieldValue ParseValue(std::string_view field, double& value) {
     if (field.empty()) {
         return FieldValue::missing;
     }
-    if (field.front() == '+') {
-        field.remove_prefix(1);
+    const std::optional<std::string_view> digits = WithoutPlusSign(field);
+    if (!digits) {
+        return FieldValue::junk;
     }
+    field = *digits;
     const char* last = field.data() + field.size();
     const auto [end, error] = std::from_chars(field.data(), last, value);
     if (end != last || error == std::errc::invalid_argument) {
