@@ -31,7 +31,7 @@ Status WriteJoints(const OutputSource& source, COutputTransaction& outputs,
 
 Status WriteBvh(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
     const Solution& solution = source.solution;
-    return outputs.Write(path, ExportBvh(*solution.figure, *solution.motion));
+    return outputs.Write(path, ExportBvh(*solution.figure, *solution.motion, &solution.solved));
 }
 
 Status WriteMarkers(const OutputSource& source, COutputTransaction& outputs,
@@ -45,13 +45,13 @@ Status WriteMarkers(const OutputSource& source, COutputTransaction& outputs,
 
 Status WriteAngles(const OutputSource& source, COutputTransaction& outputs,
                    const std::string& path) {
-    const CMotionData& motion = *source.solution.motion;
-    const FrameRange r = Within(source.frames, motion.frameCount);
-    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(motion);
+    const Solution& solution = source.solution;
+    const FrameRange r = Within(source.frames, solution.motion->frameCount);
+    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
     if (!curves) {
         return curves.GetStatus();
     }
-    return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end));
+    return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end, &solution.solved));
 }
 
 // The model's own outputs exist only for a take the gait model solved.

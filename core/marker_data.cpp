@@ -43,6 +43,10 @@ void AdviseHugePages(const void* data, std::size_t bytes) {
 // Zeroes bytes on the machine's cores, a share each, so that their pages are first touched side
 // by side.
 void ZeroSideBySide(void* data, std::size_t bytes) {
+    // Data of no markers (a file of segment poses alone) has no storage to zero.
+    if (bytes == 0) {
+        return;
+    }
     constexpr std::size_t kBytesPerThread = std::size_t{16} << 20;
     const unsigned cores = UsableCores();
     const auto n =

@@ -83,6 +83,9 @@ constexpr MessageText kMessages[] = {
      "The header's frame range (%1 to %2) is empty and no parameter gives the number of frames."},
     {MessageId::c3dNoPoints, "c3d_no_points",
      "The file holds no 3-D points (POINT:USED is 0), only analog data."},
+    {MessageId::c3dRotationsPastEnd, "c3d_rotations_past_end",
+     "The file holds no 3-D points, and the segment poses of its ROTATION group do not lie "
+     "within it."},
     {MessageId::c3dNoFrames, "c3d_no_frames", "The file holds no frames."},
     {MessageId::c3dDataInHeader, "c3d_data_in_header",
      "The data section is said to start at block %1, inside the header or the parameter "
@@ -165,6 +168,9 @@ constexpr MessageText kMessages[] = {
     {MessageId::methodNoJointCentres, "method_no_joint_centres",
      "the marker set has no joint centres"},
     {MessageId::methodPlugInGait, "method_plug_in_gait", "the marker set is Plug-in Gait"},
+    {MessageId::methodPartialSet, "method_partial_set",
+     "the marker set does not cover the whole body"},
+    {MessageId::methodSegmentPoses, "method_segment_poses", "the file gives its segments' poses"},
     {MessageId::classicNoSize, "classic_no_size",
      "The body cannot be measured: at frame %1 its markers all lie at one point."},
     {MessageId::refinedLateralOnly, "refined_lateral_only",

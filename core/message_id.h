@@ -63,6 +63,7 @@ enum class MessageId : std::uint16_t {
     c3dBadProcessor,
     c3dEmptyFrameRange,
     c3dNoPoints,
+    c3dRotationsPastEnd,
     c3dNoFrames,
     c3dDataInHeader,
     c3dDataPastEnd,
@@ -117,6 +118,8 @@ enum class MessageId : std::uint16_t {
     // Why a method was chosen over the default.
     methodNoJointCentres,
     methodPlugInGait,
+    methodPartialSet,
+    methodSegmentPoses,
 
     // The classic method: a body its markers give no size.
     classicNoSize,

@@ -4,6 +4,7 @@
 
 #include "core/cgm/cgm_method.h"
 #include "core/classic_method.h"
+#include "core/refined/given_frames.h"
 #include "core/refined/refined_method.h"
 
 namespace kinovo {
@@ -38,6 +39,15 @@ MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMappin
     // has none, and the refined method finds the centres from the markers around them.
     if (mapping.jointsOnSkin) {
         return {&RefinedMethod(), MakeMessage(MessageId::methodNoJointCentres)};
+    }
+    // Segment poses the file gives whole pose a body without a marker.
+    if (mapping.markers.MarkerCount() == 0 && refined::GivesSegmentPoses(capture)) {
+        return {&RefinedMethod(), MakeMessage(MessageId::methodSegmentPoses)};
+    }
+    // The classic method needs every one of its roles; the refined method poses the parts of the
+    // body a set gives and leaves the others out, once it has the pelvis they hang from.
+    if (!mapping.missingRoles.empty() && NamesThePelvis(mapping.markers)) {
+        return {&RefinedMethod(), MakeMessage(MessageId::methodPartialSet)};
     }
     return {&ClassicMethod(), {}};
 }

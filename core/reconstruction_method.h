@@ -45,7 +45,10 @@ std::span<const IReconstructionMethod* const> ReconstructionMethods();
 const IReconstructionMethod* FindReconstructionMethod(std::string_view name);
 
 // The method the programs use when the user asks for none, and why it was chosen over the
-// default (empty when it is the default).
+// default (empty when it is the default): the classic method for a set that gives every role it
+// reads at the joint centres, the refined one for a set of skin markers or one that lacks roles
+// (a lower- or upper-body set) but marks the pelvis, whose parts it poses as far as the markers
+// go.
 struct MethodChoice {
     const IReconstructionMethod* method = nullptr;
     Message reason;  // empty for the default

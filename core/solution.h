@@ -34,8 +34,9 @@ struct Solution {
     SolvedMask solved;
     // The method's report for the user, as lines of text; empty when it has none.
     std::string report;
-    // Lines for the take's description (kinovo-solve --info), "Name: value" each: what the method
-    // took for the subject and how it compares with the file; empty when it has none to add.
+    // Lines for the take's description (kinovo-solve --info), "Name: value" each: the parts of the
+    // body the method left unposed and the measurements it could not take, what it took for the
+    // subject and how it compares with the file; empty when it has none to add.
     std::vector<std::string> notes;
     // The Conventional Gait Model's own outputs under its names (per frame its centres and
     // angles, its parameters, its comparison with the file's): null for the other methods.

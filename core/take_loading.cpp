@@ -8,6 +8,7 @@
 #include "core/io/file_bytes.h"
 #include "core/io/take_text_reader.h"
 #include "core/landmarks/marker_set_recognition.h"
+#include "core/landmarks/virtual_points.h"
 #include "core/mapping/built_in_mappings.h"
 #include "core/mapping/mapping_choice.h"
 #include "core/progress.h"
@@ -193,7 +194,14 @@ Status ReadStaticTrial(const TakeLoadOptions& options, const CaptureReadOptions&
 }
 
 void Summarise(const Solution& solution, TakeSummary& summary) {
+    // A frame solved in part (a lower-body set's) is posed; one with no joint solved is not.
     summary.unsolvedFrames = solution.solved.UnsolvedFrameCount();
+    if (solution.HasMotion() && summary.unsolvedFrames > 0) {
+        summary.unsolvedFrames = 0;
+        for (std::size_t f = 0; f < solution.motion->frameCount; ++f) {
+            summary.unsolvedFrames += solution.solved.IsSolved(f, 0) ? 0 : 1;
+        }
+    }
     summary.methodNotes = solution.notes;
     if (solution.status) {
         summary.method = solution.method;
@@ -223,6 +231,8 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     // wherever each one's short gaps are. A take text names its markers as Kinovo does and has
     // no gap to fill.
     if (!capture.kinovoNames) {
+        // Joint centres and segment frames a model wrote are no markers on the skin.
+        landmarks::MarkVirtualPoints(capture);
         summary.filledSamples = FillGaps(capture.points, options.fillSeconds);
     }
     summary.capture = capture.info;

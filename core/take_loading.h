@@ -81,13 +81,14 @@ struct TakeSummary {
     Message assignedMappingFailure;
     std::vector<MarkerId> missingRoles;  // what keeps the take from being solved
     std::size_t filledSamples = 0;
-    std::size_t unsolvedFrames = 0;  // frames a role is missing at after the filling
+    std::size_t unsolvedFrames = 0;  // frames the method could pose nothing of
     std::string method;              // the method that solved it; empty for markers only
     // Why the method was chosen over the default; empty when it was asked for or is the default.
     Message methodReason;
     Message methodFailure;  // why the method could not solve the take; none when it did
-    // What the method adds to the description ("Name: value" lines): what it took for the subject
-    // and how it compares with the file.
+    // What the method adds to the description ("Name: value" lines): the parts it left unposed and
+    // the lengths it did not measure, what it took for the subject and how it compares with the
+    // file.
     std::vector<std::string> methodNotes;
 };
 

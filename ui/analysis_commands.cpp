@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QProgressDialog>
+#include <limits>
 
 #include "core/io/angles_csv.h"
 #include "document/main_doc.h"
@@ -69,7 +70,9 @@ bool CAnalysisCommands::ExportAngles(const QString& path) {
         return false;
     }
     ScopedWaitCursor waitCursor;
-    const Status written = WriteAnglesCsv(path.toStdString(), *m_pDocument->Motion());
+    const Status written = WriteAnglesCsv(path.toStdString(), *m_pDocument->Motion(), 0,
+                                          std::numeric_limits<std::uint32_t>::max(),
+                                          &m_pDocument->Take().solution.solved);
     if (!written) {
         ShowMessage(written.GetMessage());
         return false;

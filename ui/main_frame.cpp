@@ -683,7 +683,8 @@ bool CMainFrame::SaveMotionAsBvh(const QString& path) {
         return false;
     }
     ScopedWaitCursor waitCursor;
-    const std::string text = ExportBvh(*m_pDocument->Figure(), *m_pDocument->Motion());
+    const std::string text = ExportBvh(*m_pDocument->Figure(), *m_pDocument->Motion(),
+                                       &m_pDocument->Take().solution.solved);
     const Status written = WriteFileAtomically(path.toStdString(), text);
     if (!written) {
         ShowMessage(written.GetMessage());

@@ -19,6 +19,7 @@
 #include "core/capture/capture_subjects.h"
 #include "core/capture/force_platforms.h"
 #include "core/capture/parameter_table.h"
+#include "core/capture/segment_rotations.h"
 #include "core/marker_data.h"
 
 namespace kinovo {
@@ -55,6 +56,8 @@ struct Capture {
     std::vector<SubjectParameter> subjectParameters;
     std::vector<CaptureSubject> subjects;
     ParameterTable parameters;
+    // Segment poses the file gives whole (a C3D file's ROTATION group); empty for most files.
+    SegmentRotations rotations;
     RoomToMarkerSpace room;
     // The points carry Kinovo's own marker names (take texts): no mapping is needed.
     bool kinovoNames = false;

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstdint>
 
+#include "core/figure_builder.h"
 #include "core/io/atomic_file.h"
 #include "core/io/fixed_decimals.h"
 #include "core/io/frame_lines.h"
+#include "core/kinetics/angle_cycles.h"
 
 namespace kinovo {
 
@@ -15,9 +17,21 @@ namespace {
 // Three decimals: a thousandth of a degree is far below what markers can tell.
 constexpr int kAngleDecimals = 3;
 
+// Whether the angle is written at frame f: the solution posed the channel's joint and its parent
+// there, or the frame holds a whole earlier pose (a frame solved at no joint), whose angles are
+// written as the motion holds them.
+bool Measured(const SolvedMask* solved, std::uint32_t f, AngleChannel channel) {
+    if (solved == nullptr || solved->IsFrameSolved(f) || !solved->IsSolved(f, 0)) {
+        return true;
+    }
+    const std::size_t joint = AngleJoint(channel);
+    return solved->IsSolved(f, joint) && solved->IsSolved(f, kJointParents[joint]);
+}
+
 // The frame (0-based), its time in seconds to nine significant digits ("%u,%.9g"), then the
 // angles.
-void AppendRow(std::string& text, const JointAngleCurves& curves, std::uint32_t f) {
+void AppendRow(std::string& text, const JointAngleCurves& curves, std::uint32_t f,
+               const SolvedMask* solved) {
     char lead[64];
     char* end = std::to_chars(lead, lead + sizeof lead, f).ptr;
     *end++ = ',';
@@ -26,7 +40,10 @@ void AppendRow(std::string& text, const JointAngleCurves& curves, std::uint32_t 
     text.append(lead, end);
     for (std::size_t c = 0; c < kAngleChannelCount; ++c) {
         text += ',';
-        AppendFixedDecimals(text, curves.At(f, static_cast<AngleChannel>(c)), kAngleDecimals);
+        const auto channel = static_cast<AngleChannel>(c);
+        if (Measured(solved, f, channel)) {
+            AppendFixedDecimals(text, curves.At(f, channel), kAngleDecimals);
+        }
     }
     text += '\n';
 }
@@ -43,22 +60,23 @@ std::string AnglesCsvHeader() {
     return header + '\n';
 }
 
-std::string FormatAnglesCsv(const JointAngleCurves& curves, std::uint32_t first,
-                            std::uint32_t end) {
+std::string FormatAnglesCsv(const JointAngleCurves& curves, std::uint32_t first, std::uint32_t end,
+                            const SolvedMask* solved) {
     std::string csv = AnglesCsvHeader();
     end = std::min(end, curves.frameCount);
-    AppendFrameLines(csv, first, end,
-                     [&curves](std::string& part, std::uint32_t f) { AppendRow(part, curves, f); });
+    AppendFrameLines(csv, first, end, [&curves, solved](std::string& part, std::uint32_t f) {
+        AppendRow(part, curves, f, solved);
+    });
     return csv;
 }
 
 Status WriteAnglesCsv(const std::string& path, const CMotionData& motion, std::uint32_t first,
-                      std::uint32_t end) {
+                      std::uint32_t end, const SolvedMask* solved) {
     const Result<JointAngleCurves> curves = ComputeJointAngleCurves(motion);
     if (!curves) {
         return curves.GetStatus();
     }
-    return WriteFileAtomically(path, FormatAnglesCsv(curves.Value(), first, end));
+    return WriteFileAtomically(path, FormatAnglesCsv(curves.Value(), first, end, solved));
 }
 
 }  // namespace kinovo

@@ -47,16 +47,24 @@ void AppendJoint(std::string& text, const CJoint& joint, bool isRoot, int depth)
     text += indent + "}\n";
 }
 
+// Whether joint j stands in the rest pose at frame f: the solution solved part of the frame, not
+// the joint.
+bool AtRest(const SolvedMask* solved, std::uint32_t f, std::uint32_t j) {
+    return solved != nullptr && !solved->IsFrameSolved(f) && solved->IsSolved(f, 0) &&
+           !solved->IsSolved(f, j);
+}
+
 // The line of frame f: the root's position, then every joint's angles but the end sites'.
 void AppendFrameLine(std::string& text, const CFigure& figure, const CMotionData& motion,
-                     std::uint32_t f) {
+                     const SolvedMask* solved, std::uint32_t f) {
     AppendMirroredPoint(text, motion.rootPositions[f]);
     for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
         // End sites carry no channels.
         if (j != 0 && figure.joints[j]->GetChildCount() == 0) {
             continue;
         }
-        const BvhAngles a = BvhAnglesFromRotation(MatrixRotationQuaternion(motion.Rotation(f, j)));
+        const Quaternion rotation = AtRest(solved, f, j) ? Quaternion{} : motion.Rotation(f, j);
+        const BvhAngles a = BvhAnglesFromRotation(MatrixRotationQuaternion(rotation));
         for (double angle : {a.z, a.x, a.y}) {
             text += ' ';
             AppendSixDecimals(text, angle);
@@ -95,7 +103,7 @@ BvhAngles BvhAnglesFromRotation(const Matrix4& m) {
     return angles;
 }
 
-std::string ExportBvh(const CFigure& figure, const CMotionData& motion) {
+std::string ExportBvh(const CFigure& figure, const CMotionData& motion, const SolvedMask* solved) {
     if (!figure.root || figure.JointCount() == 0 || figure.JointCount() != motion.jointCount ||
         motion.rotations.size() != std::size_t{motion.frameCount} * motion.jointCount ||
         !(motion.frameRate > 0.0)) {
@@ -109,7 +117,7 @@ std::string ExportBvh(const CFigure& figure, const CMotionData& motion) {
                   1.0 / motion.frameRate);
     text += header;
     AppendFrameLines(text, 0, motion.frameCount, [&](std::string& part, std::uint32_t f) {
-        AppendFrameLine(part, figure, motion, f);
+        AppendFrameLine(part, figure, motion, solved, f);
     });
     return text;
 }

@@ -15,12 +15,16 @@
 //   parent * T(OFFSET) * Rz * Rx * Ry (the root: T(OFFSET + position) * Rz * Rx * Ry).
 // - MOTION: "Frames: N", "Frame Time: T" (the motion's own: 0.01 for the takes' 100 frames per
 //   second) and one line per stored frame.
+// - A joint the solution left unsolved at a frame it solved in part (a lower-body set's trunk and
+//   arms) stands in the rest pose there: its three angles are 0. A frame it solved nothing of
+//   holds the motion's pose (the last solved one), as the motion stores it.
 #pragma once
 
 #include <string>
 
 #include "core/motion_data.h"
 #include "core/skeleton.h"
+#include "core/solved_mask.h"
 
 namespace kinovo {
 
@@ -36,9 +40,11 @@ struct BvhAngles {
 // axis, z is 0 and y carries the whole turn, so the result is always finite.
 BvhAngles BvhAnglesFromRotation(const Matrix4& m);
 
-// The whole BVH text of motion on figure's skeleton. Reads both and changes neither. Returns an
-// empty string when the motion does not fit the figure (an empty figure, or a joint count that
-// differs from the motion's) or has no frame rate.
-std::string ExportBvh(const CFigure& figure, const CMotionData& motion);
+// The whole BVH text of motion on figure's skeleton, the joints solved leaves unsolved in the
+// rest pose. Reads all three and changes none. Returns an empty string when the motion does not
+// fit the figure (an empty figure, or a joint count that differs from the motion's) or has no
+// frame rate.
+std::string ExportBvh(const CFigure& figure, const CMotionData& motion,
+                      const SolvedMask* solved = nullptr);
 
 }  // namespace kinovo

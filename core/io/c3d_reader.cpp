@@ -226,7 +226,9 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
                              const C3dHeader& header, const C3dParameters& parameters,
                              std::vector<std::string>& notes) {
     C3dLayout layout;
-    if (header.points == 0 && parameters.Count("POINT", "USED").value_or(0) == 0) {
+    // A file of segment poses alone (Theia3D's) has no points but frames of its ROTATION group.
+    const bool rotations = HasC3dRotations(parameters);
+    if (header.points == 0 && parameters.Count("POINT", "USED").value_or(0) == 0 && !rotations) {
         return Status::Failure(MessageId::c3dNoPoints);
     }
     layout.frameRate = FrameRate(header, parameters, notes);
@@ -304,7 +306,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
             return false;
         },
         notes);
-    if (layout.points == 0) {
+    if (layout.points == 0 && !rotations) {
         return Status::Failure(MessageId::c3dNoPoints);
     }
 
@@ -334,7 +336,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     layout.analogValues = analogValues;
     layout.frameBytes = bytesPerFrame(layout.points, layout.floats, analogValues);
 
-    if (layout.frames > available / layout.frameBytes) {
+    if (layout.frameBytes > 0 && layout.frames > available / layout.frameBytes) {
         return Status::Failure(MessageId::c3dCutShort, layout.frames, layout.frameBytes,
                                layout.dataStartBlock, available);
     }
@@ -575,7 +577,7 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     capture.info.units = units.written;
     capture.info.upAxis = AxisLetter(orientation.up);
     const ModelOutputs outputs = MarkModelOutputs(parameters, data);
-    if (outputs.marked == data.MarkerCount()) {
+    if (data.MarkerCount() > 0 && outputs.marked == data.MarkerCount()) {
         // Nothing is left to place or draw: a file of a model's outputs only.
         return Status::Failure(MessageId::c3dOnlyModelOutputs, outputs.marked, outputs.groups);
     }
@@ -590,6 +592,11 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
                         " samples are missing.");
     }
     capture.analog = ReadC3dAnalog(bytes, layout, parameters, notes);
+    capture.rotations = ReadC3dRotations(bytes, layout, parameters, notes);
+    if (data.MarkerCount() == 0 && capture.rotations.SegmentCount() == 0) {
+        // Neither points nor the segment poses it promised instead.
+        return Status::Failure(MessageId::c3dRotationsPastEnd);
+    }
     capture.forcePlatforms =
         ReadC3dForcePlatforms(parameters, capture.analog.ChannelCount(), notes);
     capture.events = ReadC3dEvents(bytes.first(kC3dBlockSize), parameters);

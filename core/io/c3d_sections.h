@@ -1,8 +1,8 @@
 // The parts of a C3D file beyond its 3-D points, read for the capture: the analog channels and
-// their samples, the force platforms, the events, the subject's parameters and the whole parameter
-// table. Each reader takes what the point reader settled about the file (c3d_layout.h) and the
-// parsed parameter section; each reads only what the sizes it checked allow, and says in notes
-// what it left out, so a damaged part never costs the points.
+// their samples, the force platforms, the events, the subject's parameters, the segment poses of
+// a ROTATION group and the whole parameter table. Each reader takes what the point reader settled
+// about the file (c3d_layout.h) and the parsed parameter section; each reads only what the sizes it
+// checked allow, and says in notes what it left out, so a damaged part never costs the points.
 #pragma once
 
 #include <span>
@@ -37,5 +37,13 @@ std::vector<SubjectParameter> ReadC3dSubjectParameters(const C3dParameters& para
 
 // Every parameter, its values copied out of the file.
 ParameterTable C3dParameterTable(const C3dParameters& parameters);
+
+// Whether the file has a ROTATION group with segments in it.
+bool HasC3dRotations(const C3dParameters& parameters);
+
+// The ROTATION group's segment poses (core/capture/segment_rotations.h), read where its data
+// section lies wholly inside the file; empty, with a note saying why, where it does not.
+SegmentRotations ReadC3dRotations(std::span<const std::byte> file, const C3dLayout& layout,
+                                  const C3dParameters& parameters, std::vector<std::string>& notes);
 
 }  // namespace kinovo

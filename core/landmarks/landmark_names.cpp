@@ -346,7 +346,11 @@ foot_marker = {s}Foot{n}
 )";
 
 // Xsens MVN's anatomical landmark points: "p", then the side spelt out, then the landmark
-// (pRightASI, pLeftAcromion, pC7SpinalProcess, pIJ, pPX, pTopOfHead, ...).
+// (pRightASI, pLeftAcromion, pC7SpinalProcess, pIJ, pPX, pTopOfHead, ...; the "top" of the head
+// and of the hand being their far ends, the hand's at the fingertips); and its joint points,
+// "j" and the joint between two segments (jL5S1, jL1T12, jT9T8, jT1C7, jC1Head, jRightHip,
+// jRightKnee, jRightAnkle, jRightBallFoot, jRightC7Shoulder, jRightShoulder, jRightElbow,
+// jRightWrist).
 constexpr std::string_view kXsensNames = R"(
 hips_midpoint = pHipOrigin
 asis = p{s}ASI
@@ -370,8 +374,7 @@ medial_humeral_epicondyle = p{s}ArmMedEpicondyle
 olecranon = p{s}Olecranon
 radial_styloid = p{s}RadialStyloid
 ulnar_styloid = p{s}UlnarStyloid
-hand_dorsum = p{s}TopOfHand
-mc5_head = p{s}Pinky
+finger_tip = p{s}TopOfHand
 greater_trochanter = p{s}GreaterTrochanter
 lateral_femoral_epicondyle = p{s}KneeLatEpicondyle
 medial_femoral_epicondyle = p{s}KneeMedEpicondyle
@@ -384,6 +387,19 @@ heel_bottom = p{s}HeelCenter
 mt1_head = p{s}FirstMetatarsal
 mt5_head = p{s}FifthMetatarsal
 toe_tip = p{s}Toe
+spine_low = jL5S1
+spine_middle = jL1T12
+spine_upper = jT9T8
+neck_base = jT1C7
+head_joint = jC1Head
+hip_centre = j{s}Hip
+knee_centre = j{s}Knee
+ankle_centre = j{s}Ankle
+toe_joint = j{s}BallFoot
+clavicle_joint = j{s}C7Shoulder
+shoulder_centre = j{s}Shoulder
+elbow_centre = j{s}Elbow
+wrist_centre = j{s}Wrist
 )";
 
 // French abbreviations as Biogesta writes them, the side last as G (gauche) or D (droite): the
@@ -413,11 +429,12 @@ temple = TMP{s}
 chin = MNTN
 )";
 
-// ART's human model: every segment's origin, at its proximal joint (PELV, the lumbar and thoracic
+// ART's human model: every segment's origin, at its proximal joint (the lumbar and thoracic
 // spine segments LLSP / ULSP / LTSP / UTSP, NECK, HEAD; per side the shoulder girdle SHO, upper arm
-// UAR, lower arm LAR, hand HAN, upper leg ULE, lower leg LLE, foot FOO).
+// UAR, lower arm LAR, hand HAN, upper leg ULE, lower leg LLE, foot FOO); the pelvis's origin (PELV)
+// lies between its hip joints.
 constexpr std::string_view kArtNames = R"(
-pelvis_centre = PELV
+hips_midpoint = PELV
 lumbar_low = LLSP
 lumbar_upper = ULSP
 thoracic_low = LTSP

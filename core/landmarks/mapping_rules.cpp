@@ -13,28 +13,31 @@ namespace {
 
 constexpr std::string_view kRules = R"(
 # Pelvis. The root stands inside the pelvis, off the line between the hips: the mean of the four
-# iliac spines, or with a sacral marker for the posterior pair, the sacrum weighing as both.
-root = pelvis_centre | mid(asis.left, asis.right, psis.left, psis.right) | 0.25*asis.left + 0.25*asis.right + 0.5*sacrum
+# iliac spines, or with a sacral marker for the posterior pair, the sacrum weighing as both; in a
+# set of joints alone, the lowest joint of the spine.
+root = pelvis_centre | mid(asis.left, asis.right, psis.left, psis.right) | 0.25*asis.left + 0.25*asis.right + 0.5*sacrum | centres: spine_low | centres: lumbar_low
 hip_{s} = hip_centre.{s} | greater_trochanter.{s}
-waist_side_{s} = iliac_crest.{s} | skin: asis.{s}
-waist_center = pelvis_front | skin: mid(asis.left, asis.right)
+waist_side_{s} = iliac_crest.{s} | asis.{s}
+waist_center = pelvis_front | mid(asis.left, asis.right)
 waist_back_{s} = psis.{s}
+# Sets that mark the sacrum rather than both posterior spines close the pelvis with it.
+sacrum = sacrum
 
 # Trunk. Where the set gives joint centres, the neck and the collars are the base of the neck,
 # between C7 and the jugular notch, where the classic method measures the trunk and the shoulders
 # from; on the skin, C7 and the notch themselves, which the refined method fits the thorax to.
 neck = centres: neck_base | centres: mid(c7, sternal_notch) | skin: c7
 collar_{s} = collar.{s} | centres: mid(c7, sternal_notch) | centres: neck_base | skin: sternal_notch
-chest = thorax_centre | mid(xiphoid, t10)
+chest = thorax_centre | mid(xiphoid, t10) | centres: spine_upper | centres: thoracic_upper
 chest_front = sternum | xiphoid
-chest_back = t10
+chest_back = t10 | t8
 neck_back = centres: c7
 neck_{s} = neck_side.{s}
 
 # Head: its centre where computed, else the top of the head; either side between the front and
-# back of a head band.
+# back of a head band, else at the ear.
 head = centres: head_centre | head_top | centres: head_joint
-head_{s} = temple.{s} | mid(front_head.{s}, back_head.{s})
+head_{s} = temple.{s} | mid(front_head.{s}, back_head.{s}) | ear.{s}
 head_front = skin: mid(front_head.left, front_head.right) | skin: forehead
 head_back = skin: mid(back_head.left, back_head.right) | skin: back_of_head
 
@@ -56,7 +59,7 @@ wrist_{s}_out = radial_styloid.{s} | wrist_bar_radial.{s} | wrist_marker.{s}
 # Across the wrist from its centre toward the little finger by half the wrist bar, where the centre
 # is computed off the bar; else the ulnar marker itself.
 wrist_{s}_in = ulnar_styloid.{s} | ulnar_head.{s} | centres: wrist_centre.{s} + 0.5*wrist_bar_ulnar.{s} - 0.5*wrist_bar_radial.{s} | wrist_bar_ulnar.{s}
-hand_{s} = hand_dorsum.{s} | mid(mc2_head.{s}, mc5_head.{s})
+hand_{s} = hand_dorsum.{s} | mid(mc2_head.{s}, mc5_head.{s}) | finger_joint.{s}
 
 # Legs. Without a medial marker, the lateral one reflected through a computed centre stands where
 # the medial one would.
@@ -69,7 +72,7 @@ ankle_{s} = centres: ankle_centre.{s} | lateral_malleolus.{s}
 ankle_{s}_out = lateral_malleolus.{s}
 ankle_{s}_in = medial_malleolus.{s} | centres: 2*ankle_centre.{s} - lateral_malleolus.{s}
 heel_{s} = skin: calcaneus.{s}
-foot_{s} = mt2_head.{s} | toe.{s} | mid(mt1_head.{s}, mt5_head.{s})
+foot_{s} = mt2_head.{s} | toe.{s} | mid(mt1_head.{s}, mt5_head.{s}) | toe_joint.{s}
 
 # Equipment.
 stick_in = stick_grip

@@ -8,8 +8,9 @@
 // Kinovo's plain joint names mean the joint centres where a file has them (the classic method aims
 // the limbs at them) and the lateral markers where it has none (the refined method finds the
 // centres). An alternative marked `centres:` applies only to files that give joint centres,
-// `skin:` only to files that do not; so the markers the skin convention adds (waist_side from the
-// anterior spines, head_front, shin, heel, ...) come from sets of skin markers only.
+// `skin:` only to files that do not; so the markers the skin convention adds (head_front, shin,
+// heel, ...) come from sets of skin markers only. The pelvis's markers come from every set, for
+// a method that follows the pelvis by them where the set's centres stop at the hips.
 #pragma once
 
 #include <cstddef>

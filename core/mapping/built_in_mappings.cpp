@@ -162,7 +162,10 @@ shoulder_left_out = LSHO
 shoulder_right_out = RSHO
 thigh_left = LTHI
 thigh_right = RTHI
-# The posterior superior iliac spines.
+# The anterior and posterior superior iliac spines.
+waist_side_left = LASI
+waist_side_right = RASI
+waist_center = mid(LASI, RASI)
 waist_back_left = LPSI
 waist_back_right = RPSI
 neck_back = C7

@@ -79,10 +79,12 @@ inline constexpr std::array<std::string_view, kKinovoMarkerNameCount> kKinovoMar
 
 // Markers that full-body marker sets put on the skin where Kinovo's takes have none, named for
 // the refined method, which reads them where a mapping gives them: the tibia (shin), the heel,
-// the upper arm and forearm between the joints, and the front and back of a head band.
-inline constexpr std::array<std::string_view, 10> kMappedMarkerNames = {
-    "forearm_left", "forearm_right", "head_back",  "head_front",     "heel_left",
-    "heel_right",   "shin_left",     "shin_right", "upper_arm_left", "upper_arm_right",
+// the upper arm and forearm between the joints, the front and back of a head band, and the
+// sacrum of the sets that mark it instead of both posterior iliac spines.
+inline constexpr std::array<std::string_view, 11> kMappedMarkerNames = {
+    "forearm_left", "forearm_right",  "head_back",       "head_front",
+    "heel_left",    "heel_right",     "sacrum",          "shin_left",
+    "shin_right",   "upper_arm_left", "upper_arm_right",
 };
 
 // Sorted, so a name is looked up by bisection.

@@ -102,10 +102,14 @@ Track FixedPoint(const SegmentPoses& segment, const Vec3& local) {
     return t;
 }
 
-// A plain hinge marker that is not the lateral one: the set's computed centre.
+// A plain hinge marker that is not the lateral one: the set's computed centre (one without any
+// lateral marker beside it was read as a centre for being computed by a model).
 bool IsComputedHinge(const Track& plain, const Track& lateral) {
-    if (!plain.Present() || !lateral.Present()) {
+    if (!plain.Present()) {
         return false;
+    }
+    if (!lateral.Present()) {
+        return true;
     }
     for (std::size_t f = 0; f < plain.points.size(); ++f) {
         if (plain.Has(f) && lateral.Has(f) &&
@@ -121,6 +125,26 @@ JointCentre ComputedCentre(const Track& centre) {
     j.rule = CentreRule::computedMarker;
     j.centre = centre;
     return j;
+}
+
+JointCentre GivenCentre(const Track& centre) {
+    JointCentre j;
+    j.rule = CentreRule::givenFrame;
+    j.centre = centre;
+    return j;
+}
+
+// A segment frame's axis toward the subject's side: its x (the subject's left) on the left, the
+// opposite on the right.
+Track LateralAxis(const SegmentPoses& frame, std::size_t side) {
+    Track t = Track::Missing(frame.poses.size());
+    const double sign = side == kLeft ? 1.0 : -1.0;
+    for (std::size_t f = 0; f < t.points.size(); ++f) {
+        if (frame.Has(f)) {
+            t.Set(f, sign * frame.poses[f].rotation.col(0));
+        }
+    }
+    return t;
 }
 
 // A computed hinge centre, its lateral direction from the marker pair or the lateral marker.
@@ -203,6 +227,24 @@ Track FlexionAxes(const HingeSetting& s, const Track& joint, const SegmentPoses&
         filled.Set(f, axes.points[static_cast<std::size_t>(nearest)]);
     }
     return filled;
+}
+
+// A hinge whose centre the file gives without a marker beside it (joint positions alone): its
+// lateral direction is across the plane of the centres above and below, each frame's own, frames
+// too straight to have one taking the nearest frame's. The limbs bend one way, so the plane's
+// normal keeps its side of the joint.
+JointCentre CentreOnlyHinge(const Track& centre, const Track& proximal, const Track& distal,
+                            bool medialAlongNormal) {
+    JointCentre j = ComputedCentre(centre);
+    const HingeSetting plane{centre, {}, proximal, distal, medialAlongNormal};
+    const Track axes = FlexionAxes(plane, centre, SegmentPoses{});
+    j.lateral = Track::Missing(centre.points.size());
+    for (std::size_t f = 0; f < axes.points.size(); ++f) {
+        if (axes.Has(f)) {
+            j.lateral.Set(f, medialAlongNormal ? Vec3(-axes.points[f]) : axes.points[f]);
+        }
+    }
+    return j;
 }
 
 // How far the limb bends over the take (degrees between the 2nd and 98th percentiles).
@@ -298,13 +340,15 @@ Result<JointCentre> HipCentre(const SkinMarkers& m, const SegmentPoses& pelvis, 
     }
     const Track& sideL = m.waistSide[kLeft];
     const Track& sideR = m.waistSide[kRight];
-    if (!sideL.Present() || !sideR.Present() || !m.waistBack[kLeft].Present() ||
-        !m.waistBack[kRight].Present()) {
+    const bool spines = m.waistBack[kLeft].Present() && m.waistBack[kRight].Present();
+    if (!sideL.Present() || !sideR.Present() || (!spines && !m.sacrum.Present())) {
         return Status::Failure(MessageId::refinedHipRegression, SideWord(side));
     }
     const double width = MedianDistance(sideL, sideR);
+    // The sacrum lies midway between the posterior spines, where their midpoint would be.
     const double depth =
-        MedianDistance(Midpoints(sideL, sideR), Midpoints(m.waistBack[kLeft], m.waistBack[kRight]));
+        MedianDistance(Midpoints(sideL, sideR),
+                       spines ? Midpoints(m.waistBack[kLeft], m.waistBack[kRight]) : m.sacrum);
     const double lateral = kHipLateralPerWidth * width + kHipLateralOffset;
     const Vec3 local(side == kLeft ? lateral : -lateral,
                      -(kHipDownPerWidth * width + kHipDownOffset),
@@ -393,53 +437,59 @@ bool Take(Result<T>&& result, T& out, Status& failure) {
     return true;
 }
 
-Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, CentreEstimates& e,
-                    std::size_t side) {
+Status MissingMarker(std::size_t side, MessageId word, const char* what) {
+    return Status::Failure(MessageId::refinedMarkerMissing, SideWord(side), MakeMessage(word),
+                           std::string(what) + "_" + SideName(side));
+}
+
+// The hip centre: the set's own where it writes centres, else the centre of the knee's swing in
+// the pelvis, else the regression on the pelvis's markers.
+Result<JointCentre> EstimateHip(const SkinMarkers& m, const CentreEstimates& e, std::size_t side) {
+    const LimbMarkers& l = m.limbs[side];
+    if (e.computedCentres && l.hip.Present()) {
+        return ComputedCentre(l.hip);
+    }
+    // The knee's position on the femur: its centre where the set computed it or both epicondyles
+    // are marked, else the lateral epicondyle (also fixed on the femur); none without a knee.
+    const Track kneePoint = IsComputedHinge(l.knee, l.kneeOut) ? l.knee
+                            : l.kneeIn.Present()               ? Midpoints(l.kneeOut, l.kneeIn)
+                                                               : l.kneeOut;
+    return HipCentre(m, e.pelvis, side, kneePoint);
+}
+
+// A hip the markers do not give, as the other side's mirrored across the pelvis: people are
+// close to symmetric, and the root lies between the two.
+JointCentre MirroredHip(const SegmentPoses& pelvis, const Track& other) {
+    std::array<std::vector<double>, 3> coordinates;
+    for (std::size_t f = 0; f < pelvis.poses.size(); ++f) {
+        if (pelvis.Has(f) && other.Has(f)) {
+            const Vec3 q = pelvis.poses[f].ToLocal(other.points[f]);
+            for (int axis = 0; axis < 3; ++axis) {
+                coordinates[axis].push_back(q[axis]);
+            }
+        }
+    }
+    const Vec3 local(-Median(coordinates[0]), Median(coordinates[1]), Median(coordinates[2]));
+    JointCentre j;
+    j.rule = CentreRule::mirrored;
+    j.centre = FixedPoint(pelvis, local);
+    return j;
+}
+
+// The knee and ankle of one side, below its hip. Fails, saying why, where the leg lacks what they
+// need; what was found before the failure stays (a knee without an ankle still poses the thigh).
+Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreEstimates& e,
+                   std::size_t side) {
     const LimbMarkers& l = m.limbs[side];
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
-    for (const auto& [track, what, word] :
-         {std::tuple{&l.kneeOut, "knee", MessageId::wordKnee},
-          std::tuple{&l.ankleOut, "ankle", MessageId::wordAnkle},
-          std::tuple{&l.elbowOut, "elbow", MessageId::wordElbow},
-          std::tuple{&l.wristOut, "wrist", MessageId::wordWrist}}) {
-        if (!track->Present()) {
-            return Status::Failure(MessageId::refinedMarkerMissing, SideWord(side),
-                                   MakeMessage(word), std::string(what) + "_" + name);
-        }
+    if (!l.kneeOut.Present() && !l.knee.Present()) {
+        return MissingMarker(side, MessageId::wordKnee, "knee");
     }
     Status failure;
-
-    // A set that writes computed centres under the plain names has its plain hip and shoulder
-    // markers as centres too; any plain hinge marker that is not the lateral one is a centre.
-    const bool computedSet = WritesComputedCentres(m);
     const bool kneeComputed = IsComputedHinge(l.knee, l.kneeOut);
-    const bool elbowComputed = IsComputedHinge(l.elbow, l.elbowOut);
-    const bool wristComputed = IsComputedHinge(l.wrist, l.wristOut);
     const bool ankleComputed = IsComputedHinge(l.ankle, l.ankleOut);
-
-    // The knee's position on the femur, for the hip: its centre where the set computed it or both
-    // epicondyles are marked, else the lateral epicondyle (also fixed on the femur).
-    const bool kneePair = l.kneeIn.Present();
-    const Track kneePoint = kneeComputed ? l.knee
-                            : kneePair   ? Midpoints(l.kneeOut, l.kneeIn)
-                                         : l.kneeOut;
-    if (computedSet && l.hip.Present()) {
-        c.hip = ComputedCentre(l.hip);
-    } else if (!Take(HipCentre(m, e.pelvis, side, kneePoint), c.hip, failure)) {
-        return failure;
-    }
-    const bool elbowPair = l.elbowIn.Present();
-    const Track elbowPoint = elbowComputed ? l.elbow
-                             : elbowPair   ? Midpoints(l.elbowOut, l.elbowIn)
-                                           : l.elbowOut;
-    if (computedSet) {
-        c.shoulder = ComputedCentre(l.acromion);
-    } else if (!Take(ShoulderCentre(e.thorax, l, subject, side, elbowPoint, diameter), c.shoulder,
-                     failure)) {
-        return failure;
-    }
 
     // Knee and ankle: a knee with only its lateral marker is found from the limb's plane, then
     // again from the plane of the centres once the ankle's is known (the lateral markers stand
@@ -447,8 +497,13 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
     const double kneeInset = Inset(subject.kneeWidth[side], kKneeWidthPerThigh,
                                    MedianDistance(c.hip.centre, l.kneeOut), diameter);
     const auto ankleFor = [&](const Track& kneeCentre) -> Result<JointCentre> {
+        if (!l.ankleOut.Present() && !l.ankle.Present()) {
+            return MissingMarker(side, MessageId::wordAnkle, "ankle");
+        }
         if (ankleComputed) {
-            return ComputedHinge(l.ankle, l.ankleOut, l.ankleIn);
+            return l.ankleOut.Present() || l.ankleIn.Present()
+                       ? ComputedHinge(l.ankle, l.ankleOut, l.ankleIn)
+                       : CentreOnlyHinge(l.ankle, kneeCentre, l.foot, side == kLeft);
         }
         if (l.ankleIn.Present()) {
             return PairCentre(l.ankleOut, l.ankleIn);
@@ -462,8 +517,10 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
                              subject.ankleWidth[side].has_value());
     };
     if (kneeComputed) {
-        c.knee = ComputedHinge(l.knee, l.kneeOut, l.kneeIn);
-    } else if (kneePair) {
+        c.knee = l.kneeOut.Present() || l.kneeIn.Present()
+                     ? ComputedHinge(l.knee, l.kneeOut, l.kneeIn)
+                     : CentreOnlyHinge(l.knee, c.hip.centre, l.ankle, side == kRight);
+    } else if (l.kneeIn.Present()) {
         c.knee = PairCentre(l.kneeOut, l.kneeIn);
     } else {
         const std::vector<const Track*> thigh =
@@ -490,6 +547,34 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         }
     }
     if (!Take(ankleFor(c.knee.centre), c.ankle, failure)) {
+        c.ankle = {};
+        return failure;
+    }
+    return Status::Ok();
+}
+
+// The shoulder, elbow and wrist of one side, on the thorax. Fails, saying why, where the arm
+// lacks what they need; what was found before the failure stays.
+Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreEstimates& e,
+                   std::size_t side) {
+    const LimbMarkers& l = m.limbs[side];
+    SideCentres& c = e.sides[side];
+    const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
+    const char* name = SideName(side);
+    if (!l.elbowOut.Present() && !l.elbow.Present()) {
+        return MissingMarker(side, MessageId::wordElbow, "elbow");
+    }
+    Status failure;
+    const bool elbowComputed = IsComputedHinge(l.elbow, l.elbowOut);
+    const bool wristComputed = IsComputedHinge(l.wrist, l.wristOut);
+    const bool elbowPair = l.elbowIn.Present();
+    const Track elbowPoint = elbowComputed ? l.elbow
+                             : elbowPair   ? Midpoints(l.elbowOut, l.elbowIn)
+                                           : l.elbowOut;
+    if (e.computedCentres) {
+        c.shoulder = ComputedCentre(l.acromion);
+    } else if (!Take(ShoulderCentre(e.thorax, l, subject, side, elbowPoint, diameter), c.shoulder,
+                     failure)) {
         return failure;
     }
 
@@ -505,7 +590,9 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
     }
 
     if (elbowComputed) {
-        c.elbow = ComputedHinge(l.elbow, l.elbowOut, l.elbowIn);
+        c.elbow = l.elbowOut.Present() || l.elbowIn.Present()
+                      ? ComputedHinge(l.elbow, l.elbowOut, l.elbowIn)
+                      : CentreOnlyHinge(l.elbow, c.shoulder.centre, l.wrist, side == kLeft);
     } else if (elbowPair) {
         c.elbow = PairCentre(l.elbowOut, l.elbowIn);
     } else {
@@ -520,6 +607,7 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         if (!Take(LateralCentre(MessageId::wordElbow, side, elbow, inset,
                                 subject.elbowWidth[side].has_value()),
                   c.elbow, failure)) {
+            c.wrist = {};
             return failure;
         }
         // Refined only where the axis is one over the take: a frame's own plane, measured again
@@ -530,12 +618,16 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
             if (!Take(LateralCentre(MessageId::wordElbow, side, elbow, inset,
                                     subject.elbowWidth[side].has_value(), &previous),
                       c.elbow, failure)) {
+                c.wrist = {};
                 return failure;
             }
         }
     }
 
     if (!wristPair && !wristComputed) {
+        if (!l.wristOut.Present()) {
+            return MissingMarker(side, MessageId::wordWrist, "wrist");
+        }
         const double inset = Inset(subject.wristWidth[side], kWristWidthPerForearm,
                                    MedianDistance(c.elbow.centre, l.wristOut), diameter);
         const HingeSetting wrist{l.wristOut,
@@ -548,6 +640,66 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         }
     }
     return Status::Ok();
+}
+
+// The hips of both sides, for the root between them: the file's own where it gives them, each
+// side's from its markers, else the other side's mirrored. Fails when neither side's can be found.
+Status EstimateHips(const SkinMarkers& m, const GivenFrames* given, CentreEstimates& e) {
+    std::array<Status, 2> found;
+    for (std::size_t side : kSides) {
+        if (given != nullptr && given->limbs[side].hip.Present()) {
+            e.sides[side].hip = GivenCentre(given->limbs[side].hip);
+            continue;
+        }
+        Result<JointCentre> hip = EstimateHip(m, e, side);
+        found[side] = hip.GetStatus();
+        if (hip) {
+            e.sides[side].hip = std::move(hip).Value();
+        }
+    }
+    if (!found[kLeft] && !found[kRight]) {
+        return found[kLeft];
+    }
+    for (std::size_t side : kSides) {
+        if (!found[side]) {
+            const std::size_t other = side == kLeft ? kRight : kLeft;
+            e.sides[side].hip = MirroredHip(e.pelvis, e.sides[other].hip.centre);
+        }
+    }
+    return Status::Ok();
+}
+
+// The hinges below the segments the file gives frames of take their flexion axes from them:
+// the knee the thigh's, the ankle the shank's, the elbow the upper arm's.
+void TakeGivenAxes(const GivenFrames& given, CentreEstimates& e) {
+    for (std::size_t side : kSides) {
+        const GivenLimb& g = given.limbs[side];
+        SideCentres& c = e.sides[side];
+        for (const auto& [frame, joint] :
+             {std::pair{&g.thigh, &c.knee}, {&g.shank, &c.ankle}, {&g.upperArm, &c.elbow}}) {
+            if (frame->Present() && joint->centre.Present()) {
+                joint->lateral = LateralAxis(*frame, side);
+            }
+        }
+    }
+}
+
+// A limb whose joints the file gives: each centre as given, the hinges' axes from its frames.
+void TakeGivenLeg(const GivenLimb& g, SideCentres& c) {
+    c.knee = GivenCentre(g.knee);
+    if (g.ankle.Present()) {
+        c.ankle = GivenCentre(g.ankle);
+    }
+}
+
+void TakeGivenArm(const GivenLimb& g, SideCentres& c) {
+    c.shoulder = GivenCentre(g.shoulder);
+    if (g.elbow.Present()) {
+        c.elbow = GivenCentre(g.elbow);
+        if (g.wrist.Present()) {
+            c.wrist = GivenCentre(g.wrist);
+        }
+    }
 }
 
 }  // namespace
@@ -568,6 +720,10 @@ const char* CentreRuleName(CentreRule rule) {
             return "regression";
         case CentreRule::belowAcromion:
             return "below the acromion";
+        case CentreRule::mirrored:
+            return "the other side's, mirrored";
+        case CentreRule::givenFrame:
+            return "segment frame of the file";
         case CentreRule::computedMarker:
             break;
     }
@@ -575,42 +731,90 @@ const char* CentreRuleName(CentreRule rule) {
 }
 
 bool WritesComputedCentres(const SkinMarkers& m) {
+    bool any = false;
     for (const LimbMarkers& l : m.limbs) {
-        if (!IsComputedHinge(l.knee, l.kneeOut) || !IsComputedHinge(l.elbow, l.elbowOut) ||
-            !IsComputedHinge(l.wrist, l.wristOut) || !IsComputedHinge(l.ankle, l.ankleOut)) {
-            return false;
+        for (const auto& [plain, lateral] : {std::pair{&l.knee, &l.kneeOut},
+                                             {&l.elbow, &l.elbowOut},
+                                             {&l.wrist, &l.wristOut},
+                                             {&l.ankle, &l.ankleOut}}) {
+            if (!lateral->Present() && !plain->Present()) {
+                continue;
+            }
+            if (!IsComputedHinge(*plain, *lateral)) {
+                return false;
+            }
+            any = true;
         }
     }
-    return true;
+    return any;
 }
 
-Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const SubjectMeasures& subject) {
+Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const SubjectMeasures& subject,
+                                             const GivenFrames* given) {
     CentreEstimates e;
     const bool computedSet = WritesComputedCentres(m);
     e.computedCentres = computedSet;
-    e.pelvis = FitPelvis(m, computedSet);
+    const auto givenSegment = [given](const SegmentPoses GivenFrames::*segment) {
+        return given != nullptr && (given->*segment).Present();
+    };
+    e.pelvis = givenSegment(&GivenFrames::pelvis) ? given->pelvis : FitPelvis(m, computedSet);
     if (!e.pelvis.Present()) {
         return Status::Failure(MessageId::refinedNoPelvis);
     }
-    e.thorax = FitThorax(m, computedSet);
-    if (!e.thorax.Present()) {
-        return Status::Failure(MessageId::refinedNoThorax);
-    }
-    e.head = FitHead(m);
-    for (std::size_t side : kSides) {
-        if (Status status = EstimateSide(m, subject, e, side); !status) {
-            return status;
-        }
+    if (Status hips = EstimateHips(m, given, e); !hips) {
+        return hips;
     }
     e.root = Midpoints(e.sides[kLeft].hip.centre, e.sides[kRight].hip.centre);
-    e.neckBase = FixedPoint(e.thorax, Vec3::Zero());
+    for (std::size_t side : kSides) {
+        if (given != nullptr && given->limbs[side].knee.Present()) {
+            TakeGivenLeg(given->limbs[side], e.sides[side]);
+            continue;
+        }
+        if (Status leg = EstimateLeg(m, subject, e, side); !leg) {
+            const bool thigh = e.sides[side].knee.centre.Present();
+            e.unposed.push_back(std::string("The ") + SideName(side) +
+                                (thigh ? " shank is not posed: " : " leg is not posed: ") +
+                                leg.Message());
+        }
+    }
+
+    const bool givenThorax = givenSegment(&GivenFrames::thorax);
+    e.thorax = givenThorax ? given->thorax : FitThorax(m, computedSet);
+    if (!e.thorax.Present()) {
+        e.unposed.push_back("The trunk, head and arms are not posed: " +
+                            FormatMessage(MakeMessage(MessageId::refinedNoThorax)));
+        if (given != nullptr) {
+            TakeGivenAxes(*given, e);
+        }
+        return e;
+    }
+    e.neckBase = givenThorax && given->neckBase.Present() ? given->neckBase
+                                                          : FixedPoint(e.thorax, Vec3::Zero());
+    const bool givenHead = givenSegment(&GivenFrames::head);
+    e.head = givenHead ? given->head : FitHead(m);
     if (e.head.Present()) {
         if (m.head.Present()) {
             e.headTop = m.head;
-        } else {
+        } else if (!givenHead) {
             const double breadth = MedianDistance(m.headLeft, m.headRight);
             e.headTop = FixedPoint(e.head, Vec3(0.0, kHeadTopPerBreadth * breadth, 0.0));
         }
+    }
+    for (std::size_t side : kSides) {
+        if (given != nullptr && given->limbs[side].shoulder.Present()) {
+            TakeGivenArm(given->limbs[side], e.sides[side]);
+            continue;
+        }
+        if (Status arm = EstimateArm(m, subject, e, side); !arm) {
+            const SideCentres& c = e.sides[side];
+            const char* extent = !c.shoulder.centre.Present() ? " arm is not posed: "
+                                 : !c.elbow.centre.Present()  ? " arm is posed to the shoulder: "
+                                                              : " forearm is not posed: ";
+            e.unposed.push_back(std::string("The ") + SideName(side) + extent + arm.Message());
+        }
+    }
+    if (given != nullptr) {
+        TakeGivenAxes(*given, e);
     }
     return e;
 }

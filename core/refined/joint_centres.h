@@ -14,7 +14,8 @@
 //   Wrist markers on a bar on the back of the wrist (a file that gives a wrist width) are midway
 //   over the centre, which lies that width's half and the marker radius toward the palm.
 // - Hips: the centre of the sphere the knee describes in the pelvis's axes, when the take moves
-//   the hip far enough both ways to fix it; else a regression on the pelvis's width and depth.
+//   the hip far enough both ways to fix it; else a regression on the pelvis's width and depth;
+//   else, where only the other side's can be found, that one mirrored across the pelvis.
 // - Shoulders: the centre of the sphere the elbow describes about the acromion in the thorax's
 //   axes, when the arm moves far enough; else a point below the acromion marker.
 //
@@ -23,12 +24,18 @@
 // such a centre, and a set whose eight are has its plain hip and shoulder markers taken as centres
 // as well.
 //
-// A centre is missing at a frame where a marker or segment it needs is.
+// A centre is missing at a frame where a marker or segment it needs is. A part of the body whose
+// markers do not give its centres has none at all (its tracks stay empty): the legs hang from the
+// pelvis, the arms from the thorax, each joint from the one above it, and each part is estimated
+// as far down as its markers go, so that a lower-body set gives the pelvis and legs, an
+// upper-body set the pelvis, trunk and arms.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/refined/given_frames.h"
 #include "core/refined/segment_poses.h"
 #include "core/refined/skin_markers.h"
 #include "core/refined/track.h"
@@ -44,14 +51,16 @@ enum class CentreRule {
     functional,       // centre of the fitted sphere
     regression,       // from the pelvis's proportions
     belowAcromion,    // below the acromion marker
+    mirrored,         // the other side's centre mirrored across the segment (hips)
     computedMarker,   // the set's own computed centre, under the joint's plain name
+    givenFrame,       // the origin of a segment frame the file gives
 };
 
 // The rule's name for the report ("marker pair", "functional", ...).
 const char* CentreRuleName(CentreRule rule);
 
 struct JointCentre {
-    Track centre;
+    Track centre;  // empty where the markers do not give the joint
     // Hinge joints: the unit direction from the centre toward the lateral side at each frame,
     // across the flexion axis. Empty for the hips and shoulders.
     Track lateral;
@@ -70,14 +79,16 @@ struct SideCentres {
 };
 
 struct CentreEstimates {
-    SegmentPoses pelvis, thorax, head;  // head: empty without head markers
+    SegmentPoses pelvis, thorax, head;  // thorax: empty without its markers; head: likewise
     std::array<SideCentres, 2> sides;   // kLeft, kRight
     Track root;                         // midway between the hip centres: the skeleton's root
-    Track neckBase;                     // the thorax's origin, between the sternal notch and C7
-    Track headTop;  // the head marker, or a point above the temples; empty without a head
+    Track neckBase;  // the thorax's origin, between the sternal notch and C7; empty without it
+    Track headTop;   // the head marker, or a point above the temples; empty without a head
     // The set writes computed centres under the plain names; its chest marker is then the joint
     // between the two spine segments.
     bool computedCentres = false;
+    // Why parts of the body have no centres, a sentence each ("The left leg is not posed: ...").
+    std::vector<std::string> unposed;
 };
 
 // A hip needs its directions from the centre to spread this far (degrees) across the main swing
@@ -85,13 +96,17 @@ struct CentreEstimates {
 inline constexpr double kMinimumHipRange = 12.0;
 inline constexpr double kMinimumShoulderRange = 30.0;
 
-// Whether the set writes computed centres under the plain names: on both sides the plain knee,
-// elbow, wrist and ankle markers are not the lateral ones.
+// Whether the set writes computed centres under the plain names: every knee, elbow, wrist and
+// ankle it marks has a plain marker that is not the lateral one (and it marks one at least).
 bool WritesComputedCentres(const SkinMarkers& markers);
 
-// Every centre at every frame. Fails, saying which markers are missing, when the take lacks what
-// the pelvis, the thorax or a joint needs.
+// Every centre the markers give at every frame, and why the others are missing. Segments and
+// joints the file gives (given_frames.h) are taken as they are, before any marker rule: a given
+// segment is posed by its own frame and gives the flexion axis of the hinge below it. Fails,
+// saying which markers are missing, when the take lacks what the pelvis or both hips need: then
+// nothing can be posed.
 Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& markers,
-                                             const SubjectMeasures& subject);
+                                             const SubjectMeasures& subject,
+                                             const GivenFrames* given = nullptr);
 
 }  // namespace kinovo::refined

@@ -134,34 +134,77 @@ const char* ReportedJointName(ReportedJoint joint) {
     return "wrist";
 }
 
-bool CanPose(const CentreEstimates& c, std::size_t f) {
-    if (!c.pelvis.Has(f) || !c.thorax.Has(f) || !c.root.Has(f)) {
-        return false;
+std::size_t ReportedJointPlacer(std::size_t side, ReportedJoint joint) {
+    const LimbJoints& j = kLimbJoints[side];
+    switch (joint) {
+        case kHipJoint:
+            return kHips;
+        case kKneeJoint:
+            return j.upperLeg;
+        case kAnkleJoint:
+            return j.lowerLeg;
+        case kShoulderJoint:
+            return j.collar;
+        case kElbowJoint:
+            return j.upperArm;
+        case kWristJoint:
+        case kReportedJointsPerSide:
+            break;
     }
-    for (const SideCentres& s : c.sides) {
-        for (const JointCentre* j : {&s.hip, &s.knee, &s.ankle, &s.shoulder, &s.elbow, &s.wrist}) {
-            if (!j->centre.Has(f)) {
-                return false;
-            }
-        }
-        for (const JointCentre* j : {&s.knee, &s.ankle, &s.elbow}) {
-            if (!j->lateral.Has(f)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return j.lowerArm;
 }
 
-FramePose FitPose(const CentreEstimates& c, const SkinMarkers& m, const BodyModel& body,
-                  std::size_t f) {
-    FramePose pose;
-    pose.rotations.fill(Quaternion{});
-    const SidedBodyMetrics& metrics = body.metrics;
+JointSet PosableJoints(const CentreEstimates& c, std::size_t f) {
+    if (!c.pelvis.Has(f) || !c.root.Has(f)) {
+        return 0;
+    }
+    JointSet posed = JointBit(kHips);
+    const bool trunk = c.thorax.Has(f) && c.neckBase.Has(f);
+    if (trunk) {
+        posed |= JointBit(kAbdomen) | JointBit(kChest) | JointBit(kNeck) | JointBit(kHead) |
+                 JointBit(kHeadSite);
+    }
+    for (std::size_t side : kSides) {
+        const SideCentres& s = c.sides[side];
+        const LimbJoints& joints = kLimbJoints[side];
+        const bool collar = trunk && s.shoulder.centre.Has(f);
+        const bool upperArm = collar && s.elbow.centre.Has(f) && s.elbow.lateral.Has(f);
+        const bool forearm = upperArm && s.wrist.centre.Has(f);
+        const bool thigh = s.hip.centre.Has(f) && s.knee.centre.Has(f) && s.knee.lateral.Has(f);
+        const bool shank = thigh && s.ankle.centre.Has(f);
+        const std::pair<bool, JointSet> parts[] = {
+            {collar, JointBit(joints.collar)},
+            {upperArm, JointBit(joints.upperArm)},
+            // The hand follows the forearm where its marker is missing.
+            {forearm,
+             JointBit(joints.lowerArm) | JointBit(joints.hand) | JointBit(joints.hand + 1)},
+            {thigh, JointBit(joints.upperLeg)},
+            // So does the foot the shank.
+            {shank, JointBit(joints.lowerLeg) | JointBit(joints.foot) | JointBit(joints.foot + 1)},
+        };
+        for (const auto& [can, bits] : parts) {
+            if (can) {
+                posed |= bits;
+            }
+        }
+    }
+    return posed;
+}
 
+namespace {
+
+// The axes of the trunk's segments at one frame, and where the base of the neck stands.
+struct TrunkPose {
+    Mat3 abdomen, chest, head;
+    Vec3 neck;
+};
+
+TrunkPose PoseTrunk(const CentreEstimates& c, const BodyModel& body, std::size_t f,
+                    FramePose& pose) {
     // The trunk: the pelvis as its markers have it; the abdomen and chest reach from the root to
     // the base of the neck (bending where the thorax's own point between them says), and the
     // chest turns about its bone as the thorax does.
+    const SidedBodyMetrics& metrics = body.metrics;
     const Vec3 root = c.root.points[f];
     const Mat3 pelvis = c.pelvis.poses[f].rotation;
     const Mat3 thorax = c.thorax.poses[f].rotation;
@@ -169,71 +212,121 @@ FramePose FitPose(const CentreEstimates& c, const SkinMarkers& m, const BodyMode
     const Vec3 chestStart = MiddleJoint(root, neckBase, c.thorax.poses[f].ToWorld(body.chestJoint),
                                         metrics.abdomenLength, metrics.chestLength);
     const Vec3 across = pelvis.col(0) + thorax.col(0);
-    const Mat3 abdomen = BoneAxes(chestStart - root, 1, across, 0, pelvis);
-    const Mat3 chest = BoneAxes(neckBase - chestStart, 1, thorax.col(0), 0, abdomen);
-    const Vec3 neck = chestStart + double{metrics.chestLength} * chest.col(1);
-    const Mat3 head = c.head.Has(f) ? c.head.poses[f].rotation : chest;
+    TrunkPose t;
+    t.abdomen = BoneAxes(chestStart - root, 1, across, 0, pelvis);
+    t.chest = BoneAxes(neckBase - chestStart, 1, thorax.col(0), 0, t.abdomen);
+    t.neck = chestStart + double{metrics.chestLength} * t.chest.col(1);
+    t.head = c.head.Has(f) ? c.head.poses[f].rotation : t.chest;
+    pose.rotations[kAbdomen] = LocalRotation(pelvis, t.abdomen);
+    pose.rotations[kChest] = LocalRotation(t.abdomen, t.chest);
+    pose.rotations[kHead] = LocalRotation(t.chest, t.head);
+    return t;
+}
 
-    pose.root = ToVector3(root);
-    pose.rotations[kHips] = LocalRotation(Mat3::Identity(), pelvis);
-    pose.rotations[kAbdomen] = LocalRotation(pelvis, abdomen);
-    pose.rotations[kChest] = LocalRotation(abdomen, chest);
-    pose.rotations[kHead] = LocalRotation(chest, head);
+void PoseArm(const CentreEstimates& c, const SkinMarkers& m, const BodyModel& body, std::size_t f,
+             std::size_t side, const TrunkPose& trunk, FramePose& pose) {
+    const SideCentres& s = c.sides[side];
+    const LimbMarkers& l = m.limbs[side];
+    const LimbJoints& joints = kLimbJoints[side];
+    const LimbMetrics& lengths = side == kLeft ? body.metrics.left : body.metrics.right;
+    // The left limbs' bones run along +x at rest, the right ones' along -x.
+    const double sign = side == kLeft ? 1.0 : -1.0;
+    auto& at = pose.joints[side];
+    const Mat3& chest = trunk.chest;
 
+    // The collar bone swings from the chest's axis onto the shoulder centre, without twist.
+    const Vec3 toShoulder = Unit(s.shoulder.centre.points[f] - trunk.neck);
+    const Mat3 collar = Swing(sign * chest.col(0), toShoulder) * chest;
+    at[kShoulderJoint] = trunk.neck + std::abs(double{lengths.shoulderOffset.x}) * toShoulder;
+    pose.rotations[joints.collar] = LocalRotation(chest, collar);
+    if ((pose.posed & JointBit(joints.upperArm)) == 0) {
+        return;
+    }
+
+    // The arm: the elbow's lateral direction is both arm bones' y axis at rest.
+    const Vec3 elbowLateral = s.elbow.lateral.points[f];
+    const Vec3 upperArmBone = Unit(s.elbow.centre.points[f] - at[kShoulderJoint]);
+    const Mat3 upperArm = BoneAxes(sign * upperArmBone, 0, elbowLateral, 1, collar);
+    at[kElbowJoint] = at[kShoulderJoint] + double{lengths.upperArmLength} * upperArmBone;
+    pose.rotations[joints.upperArm] = LocalRotation(collar, upperArm);
+    if ((pose.posed & JointBit(joints.lowerArm)) == 0) {
+        return;
+    }
+    // Elbow flexion turns the forearm about the axis toward the subject's left at rest.
+    const Vec3 forearmBone = NoWrongWayBend(
+        upperArmBone, Unit(s.wrist.centre.points[f] - at[kElbowJoint]), sign * elbowLateral);
+    const Mat3 forearm = BoneAxes(sign * forearmBone, 0, elbowLateral, 1, upperArm);
+    at[kWristJoint] = at[kElbowJoint] + double{lengths.forearmLength} * forearmBone;
+    Mat3 hand = forearm;
+    if (l.hand.Has(f)) {
+        const Vec3 radial = l.wristOut.Has(f) && l.wristIn.Has(f)
+                                ? Vec3(l.wristOut.points[f] - l.wristIn.points[f])
+                                : Vec3(forearm.col(1));
+        hand = BoneAxes(sign * Unit(l.hand.points[f] - at[kWristJoint]), 0, radial, 1, forearm);
+    }
+    pose.rotations[joints.lowerArm] = LocalRotation(upperArm, forearm);
+    pose.rotations[joints.hand] = LocalRotation(forearm, hand);
+}
+
+void PoseLeg(const CentreEstimates& c, const SkinMarkers& m, const BodyModel& body, std::size_t f,
+             std::size_t side, FramePose& pose) {
+    const SideCentres& s = c.sides[side];
+    const LimbMarkers& l = m.limbs[side];
+    const LimbJoints& joints = kLimbJoints[side];
+    const LimbMetrics& lengths = side == kLeft ? body.metrics.left : body.metrics.right;
+    const double sign = side == kLeft ? 1.0 : -1.0;
+    auto& at = pose.joints[side];
+    const Vec3 root = c.root.points[f];
+    const Mat3 pelvis = c.pelvis.poses[f].rotation;
+
+    // The leg: x toward the subject's left at rest, the knee flexing about its opposite.
+    at[kHipJoint] = root + pelvis * ToVec3(lengths.hipOffset);
+    if ((pose.posed & JointBit(joints.upperLeg)) == 0) {
+        return;
+    }
+    const Vec3 kneeAcross = sign * s.knee.lateral.points[f];
+    const Vec3 thighBone = Unit(s.knee.centre.points[f] - at[kHipJoint]);
+    const Mat3 thigh = BoneAxes(-thighBone, 1, kneeAcross, 0, pelvis);
+    at[kKneeJoint] = at[kHipJoint] + double{lengths.thighLength} * thighBone;
+    pose.rotations[joints.upperLeg] = LocalRotation(pelvis, thigh);
+    if ((pose.posed & JointBit(joints.lowerLeg)) == 0) {
+        return;
+    }
+    const Vec3 shinBone =
+        NoWrongWayBend(thighBone, Unit(s.ankle.centre.points[f] - at[kKneeJoint]), -kneeAcross);
+    const Mat3 shank = BoneAxes(-shinBone, 1, kneeAcross, 0, thigh);
+    at[kAnkleJoint] = at[kKneeJoint] + double{lengths.shinLength} * shinBone;
+    Mat3 foot = shank;
+    if (l.foot.Has(f) && s.ankle.lateral.Has(f)) {
+        foot = BoneAxes(-Unit(l.foot.points[f] - at[kAnkleJoint]), 2,
+                        sign * s.ankle.lateral.points[f], 0, shank);
+    }
+    pose.rotations[joints.lowerLeg] = LocalRotation(thigh, shank);
+    pose.rotations[joints.foot] = LocalRotation(shank, foot);
+}
+
+}  // namespace
+
+FramePose FitPose(const CentreEstimates& c, const SkinMarkers& m, const BodyModel& body,
+                  std::size_t f) {
+    FramePose pose;
+    pose.rotations.fill(Quaternion{});
+    pose.posed = PosableJoints(c, f);
+    if ((pose.posed & JointBit(kHips)) == 0) {
+        return pose;
+    }
+    pose.root = ToVector3(c.root.points[f]);
+    pose.rotations[kHips] = LocalRotation(Mat3::Identity(), c.pelvis.poses[f].rotation);
+    if ((pose.posed & JointBit(kAbdomen)) != 0) {
+        const TrunkPose trunk = PoseTrunk(c, body, f, pose);
+        for (std::size_t side : kSides) {
+            if ((pose.posed & JointBit(kLimbJoints[side].collar)) != 0) {
+                PoseArm(c, m, body, f, side, trunk, pose);
+            }
+        }
+    }
     for (std::size_t side : kSides) {
-        const SideCentres& s = c.sides[side];
-        const LimbMarkers& l = m.limbs[side];
-        const LimbJoints& joints = kLimbJoints[side];
-        const LimbMetrics& lengths = side == kLeft ? metrics.left : metrics.right;
-        // The left limbs' bones run along +x at rest, the right ones' along -x.
-        const double sign = side == kLeft ? 1.0 : -1.0;
-        auto& at = pose.joints[side];
-
-        // The collar bone swings from the chest's axis onto the shoulder centre, without twist.
-        const Vec3 toShoulder = Unit(s.shoulder.centre.points[f] - neck);
-        const Mat3 collar = Swing(sign * chest.col(0), toShoulder) * chest;
-        at[kShoulderJoint] = neck + std::abs(double{lengths.shoulderOffset.x}) * toShoulder;
-
-        // The arm: the elbow's lateral direction is both arm bones' y axis at rest.
-        const Vec3 elbowLateral = s.elbow.lateral.points[f];
-        const Vec3 upperArmBone = Unit(s.elbow.centre.points[f] - at[kShoulderJoint]);
-        const Mat3 upperArm = BoneAxes(sign * upperArmBone, 0, elbowLateral, 1, collar);
-        at[kElbowJoint] = at[kShoulderJoint] + double{lengths.upperArmLength} * upperArmBone;
-        // Elbow flexion turns the forearm about the axis toward the subject's left at rest.
-        const Vec3 forearmBone = NoWrongWayBend(
-            upperArmBone, Unit(s.wrist.centre.points[f] - at[kElbowJoint]), sign * elbowLateral);
-        const Mat3 forearm = BoneAxes(sign * forearmBone, 0, elbowLateral, 1, upperArm);
-        at[kWristJoint] = at[kElbowJoint] + double{lengths.forearmLength} * forearmBone;
-        Mat3 hand = forearm;
-        if (l.hand.Has(f)) {
-            const Vec3 radial = l.wristOut.Has(f) && l.wristIn.Has(f)
-                                    ? Vec3(l.wristOut.points[f] - l.wristIn.points[f])
-                                    : Vec3(forearm.col(1));
-            hand = BoneAxes(sign * Unit(l.hand.points[f] - at[kWristJoint]), 0, radial, 1, forearm);
-        }
-        pose.rotations[joints.collar] = LocalRotation(chest, collar);
-        pose.rotations[joints.upperArm] = LocalRotation(collar, upperArm);
-        pose.rotations[joints.lowerArm] = LocalRotation(upperArm, forearm);
-        pose.rotations[joints.hand] = LocalRotation(forearm, hand);
-
-        // The leg: x toward the subject's left at rest, the knee flexing about its opposite.
-        at[kHipJoint] = root + pelvis * ToVec3(lengths.hipOffset);
-        const Vec3 kneeAcross = sign * s.knee.lateral.points[f];
-        const Vec3 thighBone = Unit(s.knee.centre.points[f] - at[kHipJoint]);
-        const Mat3 thigh = BoneAxes(-thighBone, 1, kneeAcross, 0, pelvis);
-        at[kKneeJoint] = at[kHipJoint] + double{lengths.thighLength} * thighBone;
-        const Vec3 shinBone =
-            NoWrongWayBend(thighBone, Unit(s.ankle.centre.points[f] - at[kKneeJoint]), -kneeAcross);
-        const Mat3 shank = BoneAxes(-shinBone, 1, kneeAcross, 0, thigh);
-        at[kAnkleJoint] = at[kKneeJoint] + double{lengths.shinLength} * shinBone;
-        Mat3 foot = shank;
-        if (l.foot.Has(f)) {
-            foot = BoneAxes(-Unit(l.foot.points[f] - at[kAnkleJoint]), 2,
-                            sign * s.ankle.lateral.points[f], 0, shank);
-        }
-        pose.rotations[joints.upperLeg] = LocalRotation(pelvis, thigh);
-        pose.rotations[joints.lowerLeg] = LocalRotation(thigh, shank);
-        pose.rotations[joints.foot] = LocalRotation(shank, foot);
+        PoseLeg(c, m, body, f, side, pose);
     }
     return pose;
 }

@@ -7,10 +7,17 @@
 //
 // Knees and elbows never bend the wrong way: they may overextend by a few degrees, as real ones
 // do (and as the centres of an almost straight limb may say), but no further.
+//
+// A frame poses the joints its centres allow and no others: the pelvis (and with it everything)
+// needs its segment and the root; the trunk its thorax; a collar its shoulder centre, an upper
+// arm or thigh the centre and flexion axis of the joint below it, a forearm or shank the centre
+// below it; a joint is posed only with its parent. Hands, feet and the head follow the segment
+// above them where their own markers are missing. The joints left out keep the rest pose.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/math3d.h"
 #include "core/refined/joint_centres.h"
@@ -32,17 +39,31 @@ enum ReportedJoint : std::size_t {
 
 const char* ReportedJointName(ReportedJoint joint);
 
+// A set of the skeleton's joints: bit j for joint j (figure_builder.h's JointIndex).
+using JointSet = std::uint32_t;
+inline constexpr JointSet kEveryJoint = (JointSet{1} << kJointCount) - 1;
+constexpr JointSet JointBit(std::size_t joint) {
+    return JointSet{1} << joint;
+}
+
+// The joint whose being posed places each reported joint (the hip with the pelvis, the knee with
+// the thigh, ...), per side.
+std::size_t ReportedJointPlacer(std::size_t side, ReportedJoint joint);
+
 struct FramePose {
     Vector3 root;                          // the Hips joint's translation
     std::array<Quaternion, 24> rotations;  // each joint's rotation relative to its parent
-    // Where the pose puts each reported joint, per side (cm in marker space).
+    // Where the pose puts each reported joint, per side (cm in marker space); only for the joints
+    // whose placer is posed.
     std::array<std::array<Vec3, kReportedJointsPerSide>, 2> joints{};
+    JointSet posed = 0;  // the joints posed; the others hold the identity
 };
 
-// Whether the frame has every centre and segment the pose needs.
-bool CanPose(const CentreEstimates& centres, std::size_t frame);
+// The joints the frame's centres and segments allow to pose: empty without the pelvis, and no
+// joint without its parent.
+JointSet PosableJoints(const CentreEstimates& centres, std::size_t frame);
 
-// The pose at frame; only for frames CanPose accepts.
+// The pose at frame of the joints PosableJoints gives.
 FramePose FitPose(const CentreEstimates& centres, const SkinMarkers& markers, const BodyModel& body,
                   std::size_t frame);
 

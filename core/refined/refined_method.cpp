@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/figure_builder.h"
@@ -62,6 +64,10 @@ const Track& CentreOf(const SideCentres& s, std::size_t joint) {
     return centres[joint]->centre;
 }
 
+bool Placed(JointSet posed, std::size_t side, std::size_t joint) {
+    return (posed & JointBit(ReportedJointPlacer(side, static_cast<ReportedJoint>(joint)))) != 0;
+}
+
 struct PoseJob {
     const CentreEstimates& centres;
     const SkinMarkers& markers;
@@ -71,26 +77,32 @@ struct PoseJob {
 };
 
 // Poses every solvable frame into motion on `threads` threads (the calling one among them, and
-// it alone telling the progress), recording each joint's distance from its centre. False when the
-// progress cancelled.
+// it alone telling the progress), recording the joints each frame posed and each placed joint's
+// distance from its centre. False when the progress cancelled.
 bool PoseFrames(const PoseJob& job, unsigned threads, CMotionData& motion,
-                std::vector<FrameErrors>& errors) {
+                std::vector<JointSet>& posed, std::vector<FrameErrors>& errors) {
     return ForEachFrameBlock(motion.frameCount, threads, job.progress, [&] {
-        return [&job, &motion, &errors](std::uint32_t first, std::uint32_t end) {
+        return [&job, &motion, &posed, &errors](std::uint32_t first, std::uint32_t end) {
             for (std::uint32_t f = first; f < end; ++f) {
                 if (!job.solvable[f]) {
                     continue;
                 }
                 const FramePose pose = FitPose(job.centres, job.markers, job.body, f);
+                posed[f] = pose.posed;
+                if (pose.posed == 0) {
+                    continue;
+                }
                 motion.rootPositions[f] = pose.root;
                 for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
                     motion.Rotation(f, j) = pose.rotations[j];
                 }
                 for (std::size_t side : kSides) {
                     for (std::size_t k = 0; k < kReportedJointsPerSide; ++k) {
-                        errors[f][side][k] =
-                            (pose.joints[side][k] - CentreOf(job.centres.sides[side], k).points[f])
-                                .norm();
+                        if (Placed(pose.posed, side, k)) {
+                            errors[f][side][k] = (pose.joints[side][k] -
+                                                  CentreOf(job.centres.sides[side], k).points[f])
+                                                     .norm();
+                        }
                     }
                 }
             }
@@ -98,12 +110,55 @@ bool PoseFrames(const PoseJob& job, unsigned threads, CMotionData& motion,
     });
 }
 
+// In the frames that pose some joints, each joint left out holds its rotation from the last
+// frame that posed it (the first, before any); a joint no frame poses keeps the rest pose.
+void HoldUnposedJoints(const std::vector<JointSet>& posed, CMotionData& motion) {
+    for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
+        const JointSet bit = JointBit(j);
+        const auto first =
+            std::find_if(posed.begin(), posed.end(), [bit](JointSet p) { return (p & bit) != 0; });
+        if (first == posed.end()) {
+            continue;
+        }
+        auto from = static_cast<std::uint32_t>(first - posed.begin());
+        for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
+            if ((posed[f] & bit) != 0) {
+                from = f;
+            } else if (posed[f] != 0) {
+                motion.Rotation(f, j) = motion.Rotation(from, j);
+            }
+        }
+    }
+}
+
+// Which joints each frame posed: frames that posed none are unsolved whole.
+SolvedMask MaskOf(const std::vector<JointSet>& posed, std::uint32_t joints) {
+    std::vector<std::uint8_t> frames(posed.size());
+    for (std::size_t f = 0; f < posed.size(); ++f) {
+        frames[f] = posed[f] != 0 ? 1 : 0;
+    }
+    SolvedMask mask = SolvedMask::FromFrames(frames);
+    const JointSet every = joints >= 32 ? ~JointSet{0} : (JointSet{1} << joints) - 1;
+    for (std::size_t f = 0; f < posed.size(); ++f) {
+        if (posed[f] == 0 || (posed[f] & every) == every) {
+            continue;
+        }
+        for (std::uint32_t j = 0; j < joints; ++j) {
+            if ((posed[f] & JointBit(j)) == 0) {
+                mask.SetJoint(f, j, false, posed.size(), joints);
+            }
+        }
+    }
+    return mask;
+}
+
 ResidualReport MakeReport(const CentreEstimates& centres, const BodyModel& body,
-                          const std::vector<std::uint8_t>& solvable,
+                          const std::vector<JointSet>& posed,
                           const std::vector<FrameErrors>& errors, const LowPassSettings& lowPass) {
     ResidualReport report;
-    report.frames = solvable.size();
-    report.solvedFrames = static_cast<std::size_t>(std::count(solvable.begin(), solvable.end(), 1));
+    report.frames = posed.size();
+    report.solvedFrames = static_cast<std::size_t>(
+        std::count_if(posed.begin(), posed.end(), [](JointSet p) { return p != 0; }));
     report.filtered = lowPass.enabled;
     report.cutoffHz = lowPass.enabled ? lowPass.cutoffHz : 0.0;
     for (std::size_t side : kSides) {
@@ -112,6 +167,9 @@ ResidualReport MakeReport(const CentreEstimates& centres, const BodyModel& body,
                                                              &s.shoulder, &s.elbow, &s.wrist};
         const std::string sideName = side == kLeft ? "left " : "right ";
         for (std::size_t k = 0; k < kReportedJointsPerSide; ++k) {
+            if (!joints[k]->centre.Present()) {
+                continue;
+            }
             JointResidual r;
             r.joint = sideName + ReportedJointName(static_cast<ReportedJoint>(k));
             r.rule = CentreRuleName(joints[k]->rule);
@@ -120,22 +178,25 @@ ResidualReport MakeReport(const CentreEstimates& centres, const BodyModel& body,
             r.inset = joints[k]->inset;
             r.widthFromFile = joints[k]->widthFromFile;
             double squares = 0.0;
-            for (std::size_t f = 0; f < solvable.size(); ++f) {
-                if (solvable[f]) {
+            std::size_t placed = 0;
+            for (std::size_t f = 0; f < posed.size(); ++f) {
+                if (Placed(posed[f], side, k)) {
                     squares += errors[f][side][k] * errors[f][side][k];
                     r.max = std::max(r.max, errors[f][side][k]);
+                    ++placed;
                 }
             }
-            if (report.solvedFrames > 0) {
-                r.rms = std::sqrt(squares / static_cast<double>(report.solvedFrames));
+            if (placed > 0) {
+                r.rms = std::sqrt(squares / static_cast<double>(placed));
             }
             report.joints.push_back(r);
         }
     }
-    report.segments.push_back({"abdomen", body.abdomen.median, body.abdomen.sd});
-    report.segments.push_back({"chest", body.chest.median, body.chest.sd});
-    if (body.head.frames > 0) {
-        report.segments.push_back({"head", body.head.median, body.head.sd});
+    for (const auto& [name, spread] :
+         {std::pair{"abdomen", &body.abdomen}, {"chest", &body.chest}, {"head", &body.head}}) {
+        if (spread->frames > 0) {
+            report.segments.push_back({name, spread->median, spread->sd});
+        }
     }
     for (std::size_t side : kSides) {
         const std::string sideName = side == kLeft ? "left " : "right ";
@@ -147,13 +208,104 @@ ResidualReport MakeReport(const CentreEstimates& centres, const BodyModel& body,
             }
         }
     }
+    report.unposed = centres.unposed;
     return report;
+}
+
+// The parts of the skeleton the notes name, by the joints that make them.
+struct NamedPart {
+    const char* name;
+    JointSet joints;
+};
+
+constexpr NamedPart kNamedParts[] = {
+    {"trunk", JointBit(kAbdomen) | JointBit(kChest) | JointBit(kNeck)},
+    {"head", JointBit(kHead) | JointBit(kHeadSite)},
+    {"left shoulder", JointBit(kLeftCollar)},
+    {"left upper arm", JointBit(kLeftUpArm)},
+    {"left forearm and hand",
+     JointBit(kLeftLowArm) | JointBit(kLeftHand) | JointBit(kLeftHandSite)},
+    {"right shoulder", JointBit(kRightCollar)},
+    {"right upper arm", JointBit(kRightUpArm)},
+    {"right forearm and hand",
+     JointBit(kRightLowArm) | JointBit(kRightHand) | JointBit(kRightHandSite)},
+    {"left thigh", JointBit(kLeftUpLeg)},
+    {"left shank and foot", JointBit(kLeftLowLeg) | JointBit(kLeftFoot) | JointBit(kLeftFootSite)},
+    {"right thigh", JointBit(kRightUpLeg)},
+    {"right shank and foot",
+     JointBit(kRightLowLeg) | JointBit(kRightFoot) | JointBit(kRightFootSite)},
+};
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+// What the user is told of the parts the take leaves out and the lengths it did not measure.
+std::vector<std::string> PosingNotes(const std::vector<JointSet>& posed, const BodyModel& body) {
+    std::vector<std::string> notes;
+    const std::size_t solvedFrames = static_cast<std::size_t>(
+        std::count_if(posed.begin(), posed.end(), [](JointSet p) { return p != 0; }));
+    std::vector<std::string> never;
+    std::vector<std::string> sometimes;
+    for (const NamedPart& part : kNamedParts) {
+        const std::size_t frames =
+            static_cast<std::size_t>(std::count_if(posed.begin(), posed.end(), [&part](JointSet p) {
+                return (p & part.joints) == part.joints;
+            }));
+        if (frames == 0 && solvedFrames > 0) {
+            never.push_back(part.name);
+        } else if (frames < solvedFrames) {
+            char count[64];
+            std::snprintf(count, sizeof count, " (%zu of %zu frames)", frames, solvedFrames);
+            sometimes.push_back(part.name + std::string(count));
+        }
+    }
+    if (!never.empty()) {
+        notes.push_back("Not posed (empty in --joints and --angles, the rest pose in BVH): " +
+                        Joined(never) + ".");
+    }
+    if (!sometimes.empty()) {
+        notes.push_back("Posed at some frames only: " + Joined(sometimes) + ".");
+    }
+    std::vector<std::string> bySource[4];
+    for (const EstimatedLength& e : body.estimated) {
+        bySource[static_cast<int>(e.source)].push_back(e.segment);
+    }
+    if (!bySource[static_cast<int>(LengthSource::otherSide)].empty()) {
+        notes.push_back("Lengths taken from the other side: " +
+                        Joined(bySource[static_cast<int>(LengthSource::otherSide)]) + ".");
+    }
+    if (!bySource[static_cast<int>(LengthSource::stature)].empty()) {
+        const char* from = body.statureSource == StatureSource::file ? "the file's Height"
+                           : body.statureSource == StatureSource::segments
+                               ? "estimated from the measured segments"
+                               : "a typical adult's";
+        char stature[160];
+        std::snprintf(stature, sizeof stature,
+                      "Lengths from a stature of %.1f cm (%s) by Drillis and Contini's "
+                      "proportions: ",
+                      body.stature, from);
+        notes.push_back(stature + Joined(bySource[static_cast<int>(LengthSource::stature)]) + ".");
+    }
+    if (!bySource[static_cast<int>(LengthSource::segmentAbove)].empty()) {
+        notes.push_back("Lengths in proportion to the segment above (no marker at the end): " +
+                        Joined(bySource[static_cast<int>(LengthSource::segmentAbove)]) + ".");
+    }
+    // Lines of the take's description.
+    for (std::string& note : notes) {
+        note.insert(0, "Posing: ");
+    }
+    return notes;
 }
 
 }  // namespace
 
 RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CMotionData& motion,
-                                  std::vector<std::uint8_t>* solvedFrames) {
+                                  SolvedMask* solved) {
     RefinedOutcome out;
     const MarkerView& data = input.markers;
     const LowPassSettings& lowPass = input.settings.lowPass;
@@ -166,14 +318,22 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
         const BiquadCoefficients section = DesignLowPass(lowPass.cutoffHz, data.FrameRate());
         ForEachTrack(markers, [&section](Track& track) { FilterTrack(track, section); });
     }
-    Result<CentreEstimates> estimated =
-        EstimateJointCentres(markers, ReadSubjectMeasures(input.subject));
+    const SubjectMeasures subject = ReadSubjectMeasures(input.subject);
+    if (input.given != nullptr) {
+        // A toe joint the file gives turns the foot as a toe marker would.
+        for (std::size_t side : kSides) {
+            if (!markers.limbs[side].foot.Present() && input.given->limbs[side].toe.Present()) {
+                markers.limbs[side].foot = input.given->limbs[side].toe;
+            }
+        }
+    }
+    Result<CentreEstimates> estimated = EstimateJointCentres(markers, subject, input.given);
     if (!estimated) {
         out.status = estimated.GetStatus();
         return out;
     }
     const CentreEstimates& centres = estimated.Value();
-    const BodyModel body = MeasureSegments(centres, markers);
+    const BodyModel body = MeasureSegments(centres, markers, subject.stature);
     if (!IsWhole(body.metrics)) {
         out.status = Status::Failure(MessageId::refinedNotMeasured);
         return out;
@@ -182,8 +342,7 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     const auto frames = static_cast<std::uint32_t>(data.FrameCount());
     std::vector<std::uint8_t> solvable(frames);
     for (std::uint32_t f = 0; f < frames; ++f) {
-        const bool marked = input.solvable.size() < frames || input.solvable[f] != 0;
-        solvable[f] = marked && CanPose(centres, f) ? 1 : 0;
+        solvable[f] = input.solvable.size() < frames || input.solvable[f] != 0 ? 1 : 0;
     }
     out.metrics = ClassicRecord(body.metrics);
     BuildFigure(body.metrics, figure);
@@ -192,39 +351,72 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     }
     motion.frameRate = data.FrameRate();
     std::vector<FrameErrors> errors(frames);
+    std::vector<JointSet> posed(frames, 0);
     const PoseJob job{centres, markers, body, solvable, input.progress};
-    if (!PoseFrames(job, FrameThreads(input.settings.threads, frames), motion, errors)) {
+    if (!PoseFrames(job, FrameThreads(input.settings.threads, frames), motion, posed, errors)) {
         motion.Clear();
         return out;
     }
-    if (std::find(solvable.begin(), solvable.end(), 0) != solvable.end()) {
-        HoldUnsolvedFrames(solvable, motion);
+    HoldUnposedJoints(posed, motion);
+    std::vector<std::uint8_t> wholeFrames(frames);
+    for (std::uint32_t f = 0; f < frames; ++f) {
+        wholeFrames[f] = posed[f] != 0 ? 1 : 0;
     }
-    out.report = MakeReport(centres, body, solvable, errors, lowPass);
-    if (solvedFrames != nullptr) {
-        *solvedFrames = std::move(solvable);
+    if (std::find(wholeFrames.begin(), wholeFrames.end(), 0) != wholeFrames.end()) {
+        HoldUnsolvedFrames(wholeFrames, motion);
+    }
+    out.report = MakeReport(centres, body, posed, errors, lowPass);
+    out.notes = PosingNotes(posed, body);
+    if (solved != nullptr) {
+        *solved = MaskOf(posed, motion.jointCount);
     }
     // The figure is left at the last frame, as the classic method leaves it.
     ApplyMotionFrame(figure, motion, motion.frameCount - 1);
     return out;
 }
 
+std::string SubjectPrefix(const MarkerView& markers) {
+    if (markers.Points() == nullptr) {
+        return {};
+    }
+    for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
+        for (const ViewTerm& term : markers.Terms(k)) {
+            const std::string& label = markers.Points()->Name(term.point);
+            const std::size_t colon = label.rfind(':');
+            return colon == std::string::npos ? std::string() : label.substr(0, colon + 1);
+        }
+    }
+    return {};
+}
+
+bool NamesThePelvis(const MarkerView& m) {
+    const auto has = [&m](const char* name) { return m.FindMarker(name).has_value(); };
+    const bool sides = has("waist_side_left") && has("waist_side_right");
+    const bool backs = has("waist_back_left") && has("waist_back_right");
+    // A set of joint positions has its hips and a joint of the spine above them.
+    const bool joints =
+        has("hip_left") && has("hip_right") && (has("root") || has("chest") || has("neck"));
+    return joints ||
+           ((sides || backs) && (sides || has("waist_center")) && (backs || has("sacrum")));
+}
+
 Solution CRefinedMethod::Solve(const Capture& capture, const RoleMapping& mapping,
                                const ReconstructionSettings& settings, Progress& progress) const {
     Solution out;
     out.method = std::string(Name());
-    std::vector<std::uint8_t> solved;
-    const RefinedInput input{
+    const GivenFrames given = ReadGivenFrames(capture, SubjectPrefix(mapping.markers));
+    RefinedInput input{
         mapping.markers, capture.subjectParameters, {}, settings, progress.Function()};
-    const RefinedOutcome outcome = ReconstructRefined(input, *out.figure, *out.motion, &solved);
+    input.given = given.Present() ? &given : nullptr;
+    const RefinedOutcome outcome = ReconstructRefined(input, *out.figure, *out.motion, &out.solved);
     out.status = outcome.status;
     if (!outcome.status) {
         return out;
     }
     out.body = outcome.metrics;
     if (out.HasMotion()) {
-        out.solved = SolvedMask::FromFrames(solved);
         out.report = FormatResidualReport(outcome.report);
+        out.notes = outcome.notes;
     }
     return out;
 }

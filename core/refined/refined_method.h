@@ -10,20 +10,24 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/reconstruction_method.h"
+#include "core/refined/given_frames.h"
 #include "core/refined/residual_report.h"
 #include "core/result.h"
 
 namespace kinovo {
 
 // Everything a refined reconstruction gives: whether it could run (and if not, why, for the user),
-// the body measured (the right side's values in the classic record) and the residual report.
+// the body measured (the right side's values in the classic record), the residual report, and
+// notes for the user on the parts it left unposed and the lengths it did not measure.
 struct RefinedOutcome {
     Status status;
     BodyMetrics metrics;
     ResidualReport report;
+    std::vector<std::string> notes;
 };
 
 // What the refined reconstruction reads: every marker of the take under Kinovo's names, what the
@@ -35,14 +39,19 @@ struct RefinedInput {
     ReconstructionSettings settings = {};
     // Told the fraction of frames solved now and then; answering false cancels.
     std::function<bool(double fraction)> progress = {};
+    // Segment frames and joints the file gives, over the markers' frames (given_frames.h).
+    const refined::GivenFrames* given = nullptr;
 };
 
-// Reconstructs the take into figure and motion. Fails, leaving figure and motion as they were,
-// when a filter setting is refused or the markers lack what a joint needs; the message says which.
-// A cancelled reconstruction leaves the motion empty and succeeds. Unsolved frames hold the last
-// solved pose; which they are is in the report's frame count and in solvedFrames (1: solved).
+// Reconstructs the take into figure and motion: every part of the body its markers allow, at
+// every frame they allow it (see pose_fit.h). Fails, leaving figure and motion as they were, when
+// a filter setting is refused or the markers lack what the pelvis or both hips need; the message
+// says which. A cancelled reconstruction leaves the motion empty and succeeds. A frame that poses
+// nothing holds the last solved pose (the first, before any); in the others a joint left out
+// holds its own last posed rotation (the rest pose where no frame poses it). Which joints each
+// frame posed is in solved.
 RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CMotionData& motion,
-                                  std::vector<std::uint8_t>* solvedFrames = nullptr);
+                                  SolvedMask* solved = nullptr);
 
 class CRefinedMethod : public IReconstructionMethod {
 public:
@@ -54,5 +63,13 @@ public:
 
 // The method for markers on the skin, as ReconstructionMethods() lists it.
 const CRefinedMethod& RefinedMethod();
+
+// The subject prefix of the labels the markers are read from ("Derrick:"), empty without one.
+std::string SubjectPrefix(const MarkerView& markers);
+
+// Whether markers names what the refined method follows the pelvis by (a left-right pair of
+// iliac markers, the front of the pelvis and its back; or both hips and the root above them):
+// without it nothing can be posed.
+bool NamesThePelvis(const MarkerView& markers);
 
 }  // namespace kinovo

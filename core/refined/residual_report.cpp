@@ -24,6 +24,9 @@ std::string FormatResidualReport(const ResidualReport& report) {
     } else {
         AppendLine(text, "Markers not filtered.");
     }
+    for (const std::string& line : report.unposed) {
+        text += line + '\n';
+    }
     text += '\n';
     AppendLine(text, "%-16s %-36s %14s %18s %9s %9s", "joint", "centre found by", "range (deg)",
                "from marker (cm)", "RMS (cm)", "max (cm)");

@@ -38,8 +38,9 @@ struct ResidualReport {
     std::size_t solvedFrames = 0;
     bool filtered = false;
     double cutoffHz = 0.0;
-    std::vector<JointResidual> joints;
-    std::vector<SegmentConstancy> segments;
+    std::vector<JointResidual> joints;       // the joints whose centres the markers give
+    std::vector<SegmentConstancy> segments;  // the segments measured
+    std::vector<std::string> unposed;        // why the other parts are missing, a line each
 };
 
 // The report as lines of text for a terminal or a dialog (cm and degrees, two decimals).

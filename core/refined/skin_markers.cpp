@@ -27,6 +27,20 @@ Track ReadTrack(const MarkerView& data, std::string_view name) {
     return track;
 }
 
+// The marker of that name is made of points a model computed (PointKind::virtualPoint) alone.
+bool IsComputedPoint(const MarkerView& data, std::string_view name) {
+    const std::optional<std::size_t> marker = data.FindMarker(name);
+    if (!marker || data.Points() == nullptr || data.Terms(*marker).empty()) {
+        return false;
+    }
+    for (const ViewTerm& term : data.Terms(*marker)) {
+        if (data.Points()->Kind(term.point) != PointKind::virtualPoint) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The first of the names the data has.
 Track ReadFirst(const MarkerView& data, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
@@ -41,12 +55,19 @@ LimbMarkers ReadLimb(const MarkerView& data, const std::string& side) {
     const auto name = [&](const char* stem, const char* suffix = "") {
         return std::string(stem) + "_" + side + suffix;
     };
+    // A plain name stands for the lateral marker unless a model computed its point: then it is
+    // the joint's centre.
     const auto lateral = [&](const char* stem) {
-        return ReadFirst(data, {name(stem, "_out"), name(stem)});
+        if (data.FindMarker(name(stem, "_out")) || IsComputedPoint(data, name(stem))) {
+            return ReadTrack(data, name(stem, "_out"));
+        }
+        return ReadTrack(data, name(stem));
     };
-    // The plain marker beside a lateral one.
+    // The plain marker beside a lateral one, or a computed centre of its own.
     const auto plain = [&](const char* stem) {
-        return data.FindMarker(name(stem, "_out")) ? ReadTrack(data, name(stem)) : Track{};
+        return data.FindMarker(name(stem, "_out")) || IsComputedPoint(data, name(stem))
+                   ? ReadTrack(data, name(stem))
+                   : Track{};
     };
     LimbMarkers l;
     l.acromion = ReadTrack(data, name("shoulder"));
@@ -83,6 +104,17 @@ std::optional<double> Centimetres(double millimetres) {
     return millimetres / 10.0;
 }
 
+// The subject's height in centimetres, as a file gives it: millimetres unless its unit says
+// otherwise; nothing where it is no plausible stature.
+std::optional<double> Stature(const SubjectParameter& p) {
+    const double scale = p.units == "m" ? 100.0 : p.units == "cm" ? 1.0 : 0.1;
+    const double cm = p.value * scale;
+    if (!(std::isfinite(cm) && cm >= kShortestStature && cm <= kTallestStature)) {
+        return std::nullopt;
+    }
+    return cm;
+}
+
 }  // namespace
 
 SkinMarkers ReadSkinMarkers(const MarkerView& data) {
@@ -93,6 +125,7 @@ SkinMarkers ReadSkinMarkers(const MarkerView& data) {
     m.root = ReadTrack(data, "root");
     m.waistSide = {ReadTrack(data, "waist_side_left"), ReadTrack(data, "waist_side_right")};
     m.waistBack = {ReadTrack(data, "waist_back_left"), ReadTrack(data, "waist_back_right")};
+    m.sacrum = ReadTrack(data, "sacrum");
     m.neck = ReadTrack(data, "neck");
     // Take texts carry the sternal notch in two identical columns: one is enough.
     m.collar = ReadFirst(data, {"collar_left", "collar_right"});
@@ -115,6 +148,10 @@ SubjectMeasures ReadSubjectMeasures(std::span<const SubjectParameter> parameters
         const std::optional<double> cm = Centimetres(value);
         if (name == "MarkerDiameter") {
             s.markerDiameter = cm;
+            continue;
+        }
+        if (name == "Height") {
+            s.stature = Stature({name, value, units, group});
             continue;
         }
         // Plug-in Gait's names: a side ("L", "R", or spelt out), then the measure.

@@ -41,6 +41,61 @@ std::optional<RigidPose> Pose(const std::optional<Mat3>& axes, const std::option
     return RigidPose{*axes, *origin};
 }
 
+// The thorax of a set without chest markers: across from the right to the left acromion, back
+// from the notch to C7, origin between the two.
+SegmentPoses FitThoraxByTheAcromions(const SkinMarkers& m) {
+    const Track& left = m.limbs[kLeft].acromion;
+    const Track& right = m.limbs[kRight].acromion;
+    const auto define = [&m, &left, &right](std::size_t f) -> std::optional<RigidPose> {
+        const std::optional<Vec3> base = Mid(m.collar, m.neck, f);
+        if (!base || !left.Has(f) || !right.Has(f)) {
+            return std::nullopt;
+        }
+        return Pose(
+            AxesFrom(left.points[f] - right.points[f], 0, m.neck.points[f] - m.collar.points[f], 2),
+            base);
+    };
+    const std::vector<const Track*> tracks = PresentTracks({&m.collar, &m.neck, &left, &right});
+    return FitSegment(tracks, define, m.frames);
+}
+
+// The pelvis of a set of joint positions alone: across from the right to the left hip, up toward
+// the lowest joint of the spine the set gives (the root, else the chest joint, else the base of
+// the neck), origin between the hips.
+SegmentPoses FitPelvisByTheJoints(const SkinMarkers& m) {
+    const Track& left = m.limbs[kLeft].hip;
+    const Track& right = m.limbs[kRight].hip;
+    const Track& up = m.root.Present() ? m.root : m.chest.Present() ? m.chest : m.neck;
+    const auto define = [&left, &right, &up](std::size_t f) -> std::optional<RigidPose> {
+        const std::optional<Vec3> hips = Mid(left, right, f);
+        if (!hips || !up.Has(f)) {
+            return std::nullopt;
+        }
+        return Pose(AxesFrom(left.points[f] - right.points[f], 0, up.points[f] - *hips, 1), hips);
+    };
+    const std::vector<const Track*> tracks = PresentTracks({&left, &right, &up});
+    return FitSegment(tracks, define, m.frames);
+}
+
+// The thorax of a set of joint positions alone: up from the joint in the middle of the spine
+// (else from the root) to the base of the neck, across from the right to the left shoulder.
+SegmentPoses FitThoraxByTheJoints(const SkinMarkers& m) {
+    const Track& left = m.limbs[kLeft].acromion;
+    const Track& right = m.limbs[kRight].acromion;
+    const Track& low = m.chest.Present() ? m.chest : m.root;
+    const auto define = [&m, &left, &right, &low](std::size_t f) -> std::optional<RigidPose> {
+        const std::optional<Vec3> base = Mid(m.collar, m.neck, f);
+        if (!base || !low.Has(f) || !left.Has(f) || !right.Has(f)) {
+            return std::nullopt;
+        }
+        return Pose(AxesFrom(*base - low.points[f], 1, left.points[f] - right.points[f], 0),
+                    m.collar.points[f]);
+    };
+    const std::vector<const Track*> tracks =
+        PresentTracks({&m.collar, &m.neck, &m.chest, &left, &right});
+    return FitSegment(tracks, define, m.frames);
+}
+
 }  // namespace
 
 SegmentPoses FitPelvis(const SkinMarkers& m, bool computedCentres) {
@@ -56,7 +111,8 @@ SegmentPoses FitPelvis(const SkinMarkers& m, bool computedCentres) {
                    difference(m.waistBack[kLeft], m.waistBack[kRight])});
         const std::optional<Vec3> front =
             First({At(m.waistCenter, f), Mid(m.waistSide[kLeft], m.waistSide[kRight], f)});
-        const std::optional<Vec3> back = Mid(m.waistBack[kLeft], m.waistBack[kRight], f);
+        const std::optional<Vec3> back =
+            First({Mid(m.waistBack[kLeft], m.waistBack[kRight], f), At(m.sacrum, f)});
         if (!left || !front || !back) {
             return std::nullopt;
         }
@@ -65,13 +121,17 @@ SegmentPoses FitPelvis(const SkinMarkers& m, bool computedCentres) {
     };
     std::vector<const Track*> tracks =
         PresentTracks({&m.waistCenter, &m.waistSide[kLeft], &m.waistSide[kRight],
-                       &m.waistBack[kLeft], &m.waistBack[kRight], &m.root});
+                       &m.waistBack[kLeft], &m.waistBack[kRight], &m.sacrum, &m.root});
     if (computedCentres) {
         for (const Track* hip : PresentTracks({&m.limbs[kLeft].hip, &m.limbs[kRight].hip})) {
             tracks.push_back(hip);
         }
     }
-    return FitSegment(tracks, define, m.frames);
+    SegmentPoses pelvis = FitSegment(tracks, define, m.frames);
+    if (pelvis.Present() || !computedCentres) {
+        return pelvis;
+    }
+    return FitPelvisByTheJoints(m);
 }
 
 SegmentPoses FitThorax(const SkinMarkers& m, bool computedCentres) {
@@ -92,7 +152,11 @@ SegmentPoses FitThorax(const SkinMarkers& m, bool computedCentres) {
     };
     const std::vector<const Track*> tracks =
         PresentTracks({&m.collar, &m.neck, &m.chest, &m.chestFront, &m.chestBack, &m.neckBack});
-    return FitSegment(tracks, define, m.frames);
+    SegmentPoses thorax = FitSegment(tracks, define, m.frames);
+    if (thorax.Present()) {
+        return thorax;
+    }
+    return computedCentres ? FitThoraxByTheJoints(m) : FitThoraxByTheAcromions(m);
 }
 
 SegmentPoses FitHead(const SkinMarkers& m) {

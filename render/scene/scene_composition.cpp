@@ -6,10 +6,11 @@ namespace kinovo {
 
 namespace {
 
-// The pose of the frame is held from an earlier one: the solution did not solve it.
+// The pose of the frame is held from an earlier one: the solution solved no joint of it. A frame
+// solved in part (a lower-body set's) is its own, drawn without the bones of the joints left out.
 bool IsHeld(const Solution& solution, std::uint32_t posedFrame) {
     return solution.HasMotion() && posedFrame < solution.motion->frameCount &&
-           !solution.solved.IsFrameSolved(posedFrame);
+           !solution.solved.IsSolved(posedFrame, 0);
 }
 
 }  // namespace
@@ -29,10 +30,16 @@ SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint
         }
     }
     scene.poseHeld = IsHeld(take.solution, posedFrame);
+    if (take.HasMotion()) {
+        scene.solved = &take.solution.solved;
+        scene.posedFrame = posedFrame;
+    }
     for (const LoadedBody& body : take.otherBodies) {
         if (body.solution.HasMotion()) {
-            scene.moreBodies.push_back(
-                {body.solution.figure.get(), {&body.roles}, IsHeld(body.solution, posedFrame)});
+            scene.moreBodies.push_back({body.solution.figure.get(),
+                                        {&body.roles},
+                                        IsHeld(body.solution, posedFrame),
+                                        &body.solution.solved});
         } else {
             scene.moreBodies.push_back({nullptr, {&body.roles}, false});
         }

@@ -1,6 +1,7 @@
-// One frame of a loaded take as the display settings show it: the posed skeleton, the roles, the
-// markers beside them where they show (always for a capture file, for a take text only when asked
-// for), whether the pose is held from an earlier frame, and the switches. The viewer's window,
+// One frame of a loaded take as the display settings show it: the posed skeleton and which of its
+// joints the method solved there, the roles, the markers beside them where they show (always for
+// a capture file, for a take text only when asked for), whether the pose is held from an earlier
+// frame, and the switches. The viewer's window,
 // kinovo-render and the video export all compose their frames here, so they cannot drift apart.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -233,7 +234,7 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
     const Vector4 bones = scene.poseHeld ? kHeldBoneColor : kBoneColor;
     SetColors(bones, bones);
     if (scene.display.m_bShowSkeleton) {
-        keep(DrawSkeleton(scene.figure, camera));
+        keep(DrawSkeleton(scene.figure, scene.solved, scene.posedFrame, camera));
     }
     if (scene.display.m_bShowSkin) {
         keep(DrawSkin(scene.figure, scene.poseHeld, camera));
@@ -243,7 +244,7 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
             m_pEffect->SetTechnique(m_hPhongShader);
             const Vector4 colour = body.poseHeld ? kHeldBoneColor : kBoneColor;
             SetColors(colour, colour);
-            keep(DrawSkeleton(body.figure, camera));
+            keep(DrawSkeleton(body.figure, body.solved, scene.posedFrame, camera));
         }
         if (scene.display.m_bShowMarkers) {
             keep(DrawMarkerSet(body.roles, scene.frame, kMarkerColor, camera));
@@ -367,9 +368,22 @@ HRESULT CSceneRenderer::DrawSkinSubset(std::uint32_t subset, const Matrix4& W,
     return DrawMesh(m_pSkin->Mesh(), subset, W, camera);
 }
 
-HRESULT CSceneRenderer::DrawSkeleton(const CFigure* figure, const CCamera& camera) {
+HRESULT CSceneRenderer::DrawSkeleton(const CFigure* figure, const SolvedMask* solved,
+                                     std::uint32_t posedFrame, const CCamera& camera) {
     if (figure == nullptr || !figure->root) {
         return S_OK;
+    }
+    // A joint's rotation places the bones from it to its children; where the method left the
+    // joint unsolved, those bones stand for nothing the markers gave and are not drawn (nor their
+    // shadows). A frame solved at no joint holds an earlier pose, drawn whole (greyed).
+    std::vector<const CJoint*> unsolved;
+    if (solved != nullptr && !solved->IsFrameSolved(posedFrame) &&
+        solved->IsSolved(posedFrame, 0)) {
+        for (std::size_t j = 0; j < figure->JointCount(); ++j) {
+            if (!solved->IsSolved(posedFrame, j)) {
+                unsolved.push_back(figure->joints[j]);
+            }
+        }
     }
     CMatrixStack stack;
     stack.LoadIdentity();
@@ -378,28 +392,32 @@ HRESULT CSceneRenderer::DrawSkeleton(const CFigure* figure, const CCamera& camer
     // The root has no bone; each child draws its own and its subtree's.
     HRESULT first = S_OK;
     for (std::size_t i = 0; i < figure->root->GetChildCount(); ++i) {
-        const HRESULT hr = DrawJointSubtree(*figure->root->ChildJoint(i), stack, camera);
+        const HRESULT hr = DrawJointSubtree(*figure->root->ChildJoint(i), stack, camera, unsolved);
         first = FAILED(first) ? first : hr;
     }
     return first;
 }
 
 HRESULT CSceneRenderer::DrawJointSubtree(const CJoint& joint, CMatrixStack& stack,
-                                         const CCamera& camera) {
-    // The bone from the parent's origin to this joint: first its shadow, then the lit bone.
-    stack.Push();
-    stack.MultMatrixLocal(joint.boneShape);
-    m_pEffect->SetTechnique(m_hPlaneShadowShader);
-    HRESULT first = DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
-    m_pEffect->SetTechnique(m_hPhongShader);
-    const HRESULT lit = DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
-    first = FAILED(first) ? first : lit;
-    stack.Pop();
+                                         const CCamera& camera,
+                                         const std::vector<const CJoint*>& unsolved) {
+    HRESULT first = S_OK;
+    if (std::find(unsolved.begin(), unsolved.end(), joint.ParentJoint()) == unsolved.end()) {
+        // The bone from the parent's origin to this joint: first its shadow, then the lit bone.
+        stack.Push();
+        stack.MultMatrixLocal(joint.boneShape);
+        m_pEffect->SetTechnique(m_hPlaneShadowShader);
+        first = DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
+        m_pEffect->SetTechnique(m_hPhongShader);
+        const HRESULT lit = DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
+        first = FAILED(first) ? first : lit;
+        stack.Pop();
+    }
 
     stack.Push();
     stack.MultMatrixLocal(joint.GetLocalMatrix());
     for (std::size_t i = 0; i < joint.GetChildCount(); ++i) {
-        const HRESULT hr = DrawJointSubtree(*joint.ChildJoint(i), stack, camera);
+        const HRESULT hr = DrawJointSubtree(*joint.ChildJoint(i), stack, camera, unsolved);
         first = FAILED(first) ? first : hr;
     }
     stack.Pop();

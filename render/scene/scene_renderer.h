@@ -20,6 +20,7 @@
 #include "core/math3d.h"
 #include "core/result.h"
 #include "core/skeleton.h"
+#include "core/solved_mask.h"
 #include "render/graphics/effect.h"
 #include "render/graphics/graphics_device.h"
 #include "render/graphics/graphics_font.h"
@@ -47,6 +48,7 @@ struct SceneBody {
     const CFigure* figure = nullptr;
     MarkerSet roles;
     bool poseHeld = false;
+    const SolvedMask* solved = nullptr;  // as the scene frame's, at its posed frame
 };
 
 // What one frame shows.
@@ -66,6 +68,11 @@ struct SceneFrame {
     bool poseHeld = false;
     // The other subjects of the recording, where it has several.
     std::vector<SceneBody> moreBodies;
+    // Which joints the method solved, and the frame the figure is posed at: the bones from a
+    // joint unsolved there are left out (a lower-body set shows no trunk or arms). Null: every
+    // bone.
+    const SolvedMask* solved = nullptr;
+    std::uint32_t posedFrame = 0;
     // The force platforms' outlines and force arrows (scene space), where they show.
     std::vector<LineVertex> plateOutlines;
     std::vector<LineVertex> forceArrows;
@@ -171,8 +178,10 @@ private:
     HRESULT DrawMesh(CGraphicsMesh* mesh, std::uint32_t subset, const Matrix4& W,
                      const CCamera& camera);
     void SetObjectParameters(const Matrix4& W, const CCamera& camera);
-    HRESULT DrawSkeleton(const CFigure* figure, const CCamera& camera);
-    HRESULT DrawJointSubtree(const CJoint& joint, CMatrixStack& stack, const CCamera& camera);
+    HRESULT DrawSkeleton(const CFigure* figure, const SolvedMask* solved, std::uint32_t posedFrame,
+                         const CCamera& camera);
+    HRESULT DrawJointSubtree(const CJoint& joint, CMatrixStack& stack, const CCamera& camera,
+                             const std::vector<const CJoint*>& unsolved);
     HRESULT DrawMarkers(const CMatrix* markers, std::uint32_t frame, const CCamera& camera);
     HRESULT DrawMarkerSet(const MarkerSet& set, std::uint32_t frame, const Vector4& color,
                           const CCamera& camera);

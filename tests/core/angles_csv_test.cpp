@@ -1,6 +1,7 @@
 // The joint-angle table: its header, one row per frame (or per frame of a range), the time at the
 // motion's own rate, the same characters printf gives for a long motion written on every core,
-// and a file that is written whole or not at all.
+// empty fields for the angles of joints a solution left unsolved, and a file that is written
+// whole or not at all.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,45 @@ TEST(AnglesCsvTest, OneRowPerFrameOfTheRange) {
             EXPECT_EQ(row[2 + kRightKneeFlexion], row[0] == "2" ? "30.000" : "0.000");
         }
     }
+}
+
+// In a frame solved in part, an angle is empty where its joint or the joint's parent is unsolved
+// (the left leg from the thigh down, the right forearm); a frame solved at no joint holds a
+// whole earlier pose and keeps its angles, as does a frame solved whole.
+TEST(AnglesCsvTest, AnglesOfUnsolvedJointsAreEmptyInFramesSolvedInPart) {
+    const JointAngleCurves curves = ComputeJointAngleCurves(KneeMotion()).Value();
+    SolvedMask mask;
+    for (std::size_t j : {kLeftUpLeg, kLeftLowLeg, kLeftFoot, kLeftFootSite, kRightLowArm,
+                          kRightHand, kRightHandSite}) {
+        mask.SetJoint(2, j, false, 4, kJointCount);
+    }
+    for (std::size_t j = 0; j < kJointCount; ++j) {
+        mask.SetJoint(3, j, false, 4, kJointCount);
+    }
+    const std::vector<std::string> lines = Lines(FormatAnglesCsv(curves, 0, 4, &mask));
+    ASSERT_EQ(lines.size(), 5u);
+    // A trailing empty field is not a cell to getline: the row is read with its commas.
+    const auto cell = [&lines](std::size_t frame, AngleChannel channel) {
+        std::vector<std::string> row = Split(lines[1 + frame] + ",end");
+        EXPECT_EQ(row.size(), 3 + kAngleChannelCount);
+        return row[2 + channel];
+    };
+    for (const AngleChannel empty :
+         {kLeftHipFlexion, kLeftHipInternalRotation, kLeftKneeFlexion, kLeftAnkleDorsiflexion,
+          kLeftAnkleInternalRotation, kRightElbowFlexion}) {
+        EXPECT_EQ(cell(2, empty), "") << AngleChannelName(empty);
+        EXPECT_EQ(cell(1, empty), "0.000") << AngleChannelName(empty);
+        EXPECT_EQ(cell(3, empty), "0.000") << AngleChannelName(empty);
+    }
+    for (const AngleChannel kept : {kPelvisTilt, kTrunkFlexion, kRightHipFlexion, kRightKneeFlexion,
+                                    kRightShoulderAbduction, kLeftElbowFlexion}) {
+        EXPECT_NE(cell(2, kept), "") << AngleChannelName(kept);
+    }
+    EXPECT_EQ(cell(2, kRightKneeFlexion), "30.000");
+    // Without a mask, or with one that solves every joint, every angle is written.
+    EXPECT_EQ(FormatAnglesCsv(curves, 0, 4, nullptr), FormatAnglesCsv(curves, 0, 4));
+    const SolvedMask whole;
+    EXPECT_EQ(FormatAnglesCsv(curves, 0, 4, &whole), FormatAnglesCsv(curves, 0, 4));
 }
 
 // A motion of `frames` frames whose joints all turn at random, about every axis.

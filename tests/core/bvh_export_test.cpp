@@ -1,6 +1,6 @@
-// The BVH export read back by a reader of our own: the file's layout, and forward kinematics of
-// the file giving the reconstructed joints (mirrored in z) for a turning, bending subject and for
-// rotations at the Euler angles' lock.
+// The BVH export read back by a reader of our own: the file's layout, forward kinematics of the
+// file giving the reconstructed joints (mirrored in z) for a turning, bending subject and for
+// rotations at the Euler angles' lock, and the rest pose of joints a solution left unsolved.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -202,6 +202,48 @@ TEST(ExportBvh, RotationsAtTheLockOfTheEulerAnglesRoundTrip) {
     ASSERT_EQ(file.frames.size(), count);
     EXPECT_NEAR(file.frameTime, 1.0 / 120.0, 1e-8);
     EXPECT_LT(RoundTripError(figure, motion, file, 2e-5), 0.01);
+}
+
+// In a frame solved in part the unsolved joints stand in the rest pose: each turns with its
+// parent. A frame solved at no joint keeps the motion's held pose, and so do the solved joints.
+TEST(ExportBvh, UnsolvedJointsOfAFrameSolvedInPartStandInTheRestPose) {
+    Reconstructed r;
+    Reconstruct(TurningTake(60), r);
+    SolvedMask mask;
+    const std::vector<std::size_t> unsolved = {kLeftUpLeg,    kLeftLowLeg,  kLeftFoot,
+                                               kLeftFootSite, kRightLowArm, kRightHand,
+                                               kRightHandSite};
+    for (std::size_t j : unsolved) {
+        mask.SetJoint(50, j, false, 60, kJointCount);
+    }
+    for (std::size_t j = 0; j < kJointCount; ++j) {
+        mask.SetJoint(55, j, false, 60, kJointCount);
+    }
+    BvhFile held;
+    ASSERT_TRUE(testing::ParseBvh(ExportBvh(r.figure, r.motion, &mask), held));
+    const BvhFile plain = ExportAndRead(r.figure, r.motion);
+    for (std::size_t f = 0; f < 60; ++f) {
+        if (f != 50) {
+            EXPECT_EQ(held.frames[f], plain.frames[f]) << f;
+        }
+    }
+    const std::vector<BvhMatrix> world = testing::BvhWorldFrames(held, 50);
+    const std::vector<BvhMatrix> before = testing::BvhWorldFrames(plain, 50);
+    for (std::size_t j = 0; j < kJointCount; ++j) {
+        const bool rest = std::find(unsolved.begin(), unsolved.end(), j) != unsolved.end();
+        // A joint at rest keeps its parent's axes; a solved one its own, as before.
+        const std::size_t axesOf = rest ? static_cast<std::size_t>(held.joints[j].parent) : j;
+        const std::vector<BvhMatrix>& reference = rest ? world : before;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                EXPECT_NEAR(world[j][row][col], reference[axesOf][row][col], 1e-9) << "joint " << j;
+            }
+        }
+    }
+    // The unsolved left thigh's test is not vacuous: the take bends that leg.
+    EXPECT_GT(std::abs(before[kLeftLowLeg][1][2] - before[kLeftUpLeg][1][2]) +
+                  std::abs(before[kLeftUpLeg][1][1] - before[kHips][1][1]),
+              1e-3);
 }
 
 TEST(ExportBvh, RefusesAMotionThatDoesNotFitTheFigure) {

@@ -276,8 +276,11 @@ double GroupRms(const LoadedTake& take, std::size_t left, const char* leftLabel,
 }
 
 TEST_F(RealTakes, ThePlugInGaitFileSolvesOntoItsModelsJointCentres) {
+    // The classic method, asked for: by default the gait model solves a Plug-in Gait set.
+    TakeLoadOptions classic;
+    classic.method = &ClassicMethod();
     const Result<LoadedTake> loaded =
-        LoadTake(TakeSource::File(Path("vicon_plugingait_flatfoot.c3d")));
+        LoadTake(TakeSource::File(Path("vicon_plugingait_flatfoot.c3d")), classic);
     ASSERT_TRUE(loaded) << loaded.Message();
     const LoadedTake& take = loaded.Value();
     EXPECT_EQ(take.summary.mapping, "plug-in-gait");

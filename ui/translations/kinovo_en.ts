@@ -1677,6 +1677,11 @@
         <translation>The file holds no 3-D points (POINT:USED is 0), only analog data.</translation>
     </message>
     <message>
+        <source>The file holds no 3-D points, and the segment poses of its ROTATION group do not lie within it.</source>
+        <comment>c3d_rotations_past_end</comment>
+        <translation>The file holds no 3-D points, and the segment poses of its ROTATION group do not lie within it.</translation>
+    </message>
+    <message>
         <source>The file holds no frames.</source>
         <comment>c3d_no_frames</comment>
         <translation>The file holds no frames.</translation>
@@ -2225,6 +2230,16 @@
         <source>the marker set is Plug-in Gait</source>
         <comment>method_plug_in_gait</comment>
         <translation>the marker set is Plug-in Gait</translation>
+    </message>
+    <message>
+        <source>the marker set does not cover the whole body</source>
+        <comment>method_partial_set</comment>
+        <translation>the marker set does not cover the whole body</translation>
+    </message>
+    <message>
+        <source>the file gives its segments&apos; poses</source>
+        <comment>method_segment_poses</comment>
+        <translation>the file gives its segments&apos; poses</translation>
     </message>
     <message>
         <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>

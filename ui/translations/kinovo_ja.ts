@@ -1676,6 +1676,11 @@
         <translation>ファイルに 3 次元の点がありません (POINT:USED が 0)。アナログ データだけです。</translation>
     </message>
     <message>
+        <source>The file holds no 3-D points, and the segment poses of its ROTATION group do not lie within it.</source>
+        <comment>c3d_rotations_past_end</comment>
+        <translation>ファイルに 3 次元の点がなく、ROTATION グループのセグメントの姿勢もファイルの中にありません。</translation>
+    </message>
+    <message>
         <source>The file holds no frames.</source>
         <comment>c3d_no_frames</comment>
         <translation>ファイルにフレームがありません。</translation>
@@ -2224,6 +2229,16 @@
         <source>the marker set is Plug-in Gait</source>
         <comment>method_plug_in_gait</comment>
         <translation>マーカーセットが Plug-in Gait です</translation>
+    </message>
+    <message>
+        <source>the marker set does not cover the whole body</source>
+        <comment>method_partial_set</comment>
+        <translation>マーカーセットが全身をカバーしていません</translation>
+    </message>
+    <message>
+        <source>the file gives its segments&apos; poses</source>
+        <comment>method_segment_poses</comment>
+        <translation>ファイルが各セグメントの姿勢を持っています</translation>
     </message>
     <message>
         <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>

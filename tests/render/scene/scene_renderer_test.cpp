@@ -1,18 +1,20 @@
 // The scene renderer's pictures read back from the device: the floor grid and the room's axes
-// drawn only when asked, where the floor is; pictures of another size with the frame rate
-// keeping its share of the picture, the projection following the picture's shape, and the clipboard
-// copy at the picture's size.
+// drawn only when asked, where the floor is; the bones of joints a method left unsolved left
+// out; pictures of another size with the frame rate keeping its share of the picture, the
+// projection following the picture's shape, and the clipboard copy at the picture's size.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRect>
 
+#include "core/figure_builder.h"
 #include "render/camera/camera.h"
 #include "render/camera/framing.h"
 #include "render/scene/floor_grid.h"
 #include "render/scene/scene_renderer.h"
 #include "tests/render/changed_area.h"
+#include "tests/support/subject_metrics.h"
 
 namespace kinovo {
 namespace {
@@ -116,6 +118,70 @@ TEST_F(SceneRendererTest, TheFloorGridAndTheAxesShowOnlyWhenAsked) {
     // Switched off again, the picture is the one without.
     scene.display.m_bShowFloor = false;
     EXPECT_EQ(Render(scene, camera), without);
+}
+
+// A frame solved in part draws no bone for the joints left unsolved there (nor their shadows):
+// without the left forearm and hand the picture loses them and nothing else; a frame solved at no
+// joint, whose pose is held, and a mask of whole frames draw every bone.
+TEST_F(SceneRendererTest, TheBonesOfUnsolvedJointsAreLeftOut) {
+    CFigure figure;
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
+    figure.root->translation = {0, 95, 0};
+    CCamera camera(1.0f);
+    camera.ApplyPreset(2);
+    camera.Zoom(2.5f);
+    camera.Pan({0.0f, 0.9f, 0.0f});
+    SceneFrame scene;
+    scene.figure = &figure;
+    scene.display.m_bShowFrameRate = false;
+    scene.display.m_bShowMarkers = false;
+    scene.posedFrame = 1;
+    const QImage whole = Render(scene, camera);
+
+    SolvedMask mask;
+    for (std::size_t j : {kLeftLowArm, kLeftHand, kLeftHandSite}) {
+        mask.SetJoint(1, j, false, 3, kJointCount);
+    }
+    scene.solved = &mask;
+    const QImage part = Render(scene, camera);
+    const QSize size = part.size();
+    const auto at = [&](std::size_t joint) {
+        const Vector3 p = figure.GetJointPosition(joint);
+        return PixelOf(camera, m_renderer.Projection(), size,
+                       {kCentimetre * p.x, kCentimetre * p.y, kCentimetre * p.z});
+    };
+    const auto between = [&](std::size_t a, std::size_t b) { return (at(a) + at(b)) / 2.0; };
+    // The left upper arm's bone stays, the forearm's (elbow to wrist) and the hand's go.
+    for (const auto& [from, to, shown] : {std::tuple{kLeftUpArm, kLeftLowArm, true},
+                                          {kLeftLowArm, kLeftHand, false},
+                                          {kLeftHand, kLeftHandSite, false},
+                                          {kRightLowArm, kRightHand, true}}) {
+        const QPoint p = between(from, to).toPoint();
+        EXPECT_NE(whole.pixel(p), kBackground) << from << "-" << to;
+        EXPECT_EQ(part.pixel(p) != kBackground, shown) << from << "-" << to;
+    }
+    // What changed lies beyond the left elbow, on its side of the picture.
+    QImage changed(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            changed.setPixel(x, y,
+                             whole.pixel(x, y) == part.pixel(x, y) ? kBackground : 0xFFFFFFFF);
+        }
+    }
+    const QRect area = DrawnArea(changed);
+    ASSERT_FALSE(area.isEmpty());
+    const double elbowX = at(kLeftLowArm).x();
+    const double handX = at(kLeftHandSite).x();
+    // A bone is a stretched sphere: it reaches a few pixels past the points it joins.
+    EXPECT_GE(std::min(area.left(), area.right()), std::min(elbowX, handX) - 20);
+    EXPECT_LE(std::max(area.left(), area.right()), std::max(elbowX, handX) + 20);
+
+    scene.posedFrame = 0;  // solved whole
+    EXPECT_EQ(Render(scene, camera), whole);
+    SolvedMask held = SolvedMask::NoneOf(3);
+    scene.solved = &held;
+    scene.posedFrame = 1;  // solved at no joint: the held pose is drawn whole
+    EXPECT_EQ(Render(scene, camera), whole);
 }
 
 TEST_F(SceneRendererTest, AnotherSizeKeepsTheFrameRateShareAndComesBackToTheSamePicture) {
