@@ -15,12 +15,22 @@
 //   parent * T(OFFSET) * Rz * Rx * Ry (the root: T(OFFSET + position) * Rz * Rx * Ry).
 // - MOTION: "Frames: N", "Frame Time: T" (the motion's own: 0.01 for the takes' 100 frames per
 //   second) and one line per stored frame.
+//
+// Lengths are in centimetres, as the reconstruction measures them, or in metres on request
+// (animation tools such as Blender import a file at one unit per metre). Frames the method left
+// unsolved are written as the motion holds them (the nearest solved pose) unless they lie in a
+// run short enough to bridge (core/unsolved_gaps.h): there each joint is interpolated between the
+// solved frames around the run, its rotation along the shorter arc and the root's position on a
+// straight line.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/motion_data.h"
 #include "core/skeleton.h"
+#include "core/unsolved_gaps.h"
 
 namespace kinovo {
 
@@ -36,9 +46,23 @@ struct BvhAngles {
 // axis, z is 0 and y carries the whole turn, so the result is always finite.
 BvhAngles BvhAnglesFromRotation(const Matrix4& m);
 
+// The length units of a BVH file.
+enum class BvhUnits { centimetres, metres };
+
+struct BvhOptions {
+    BvhUnits units = BvhUnits::centimetres;
+    // The unsolved runs of the motion (FindUnsolvedGaps); its bridged runs are interpolated.
+    // Null: every frame is written as stored.
+    const UnsolvedGaps* gaps = nullptr;
+};
+
 // The whole BVH text of motion on figure's skeleton. Reads both and changes neither. Returns an
 // empty string when the motion does not fit the figure (an empty figure, or a joint count that
 // differs from the motion's) or has no frame rate.
-std::string ExportBvh(const CFigure& figure, const CMotionData& motion);
+std::string ExportBvh(const CFigure& figure, const CMotionData& motion,
+                      const BvhOptions& options = {});
+
+// The units named as --bvh-units spells them ("cm", "m"); nothing for another name.
+std::optional<BvhUnits> ParseBvhUnits(std::string_view name);
 
 }  // namespace kinovo
