@@ -77,7 +77,8 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     }
     // The markers are written even where the take was not solved.
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
-    const OutputSource source{take, options.frames.value_or(FrameRange{0, UINT32_MAX})};
+    const OutputSource source{take, options.frames.value_or(FrameRange{0, UINT32_MAX}),
+                              options.outputSettings};
     const auto writeOutputs = [&](bool needingMotion) {
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
@@ -234,21 +235,33 @@ int RunBatch(const SolveOptions& options) {
 }
 
 }  // namespace
+// The folder this program was started from: the link the kernel keeps to it, else the path it
+// was started by.
+std::string ProgramFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.parent_path().string();
+    }
+    return std::filesystem::absolute(argv0, error).parent_path().string();
+}
+
 }  // namespace kinovo
 
 int main(int argc, char** argv) {
     kinovo::RegisterShippedTakes();
-    const kinovo::Result<kinovo::SolveOptions> options =
+    kinovo::Result<kinovo::SolveOptions> parsed =
         kinovo::ParseSolveOptions({argv + 1, argv + argc});
-    if (!options) {
+    if (!parsed) {
         std::fprintf(stderr, "kinovo-solve: %s\nRun kinovo-solve --help for the options.\n",
-                     options.Message().c_str());
+                     parsed.Message().c_str());
         return kinovo::kExitUsage;
     }
-    if (!options.Value().text.empty()) {
-        std::fputs(options.Value().text.c_str(), stdout);
+    kinovo::SolveOptions options = std::move(parsed).Value();
+    if (!options.text.empty()) {
+        std::fputs(options.text.c_str(), stdout);
         return 0;
     }
-    return options.Value().IsBatch() ? kinovo::RunBatch(options.Value())
-                                     : kinovo::RunSingle(options.Value());
+    options.outputSettings.programFolder = kinovo::ProgramFolder(argv[0]);
+    return options.IsBatch() ? kinovo::RunBatch(options) : kinovo::RunSingle(options);
 }

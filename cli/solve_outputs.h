@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/bvh_export.h"
 #include "core/result.h"
 #include "core/take_loading.h"
 
@@ -20,11 +21,20 @@ struct FrameRange {
     std::uint32_t end = 0;
 };
 
+// How the outputs are written, beyond what the take holds.
+struct OutputSettings {
+    BvhUnits bvhUnits = BvhUnits::centimetres;  // --bvh-units
+    // The program's own folder, where the body template's files are looked for after the working
+    // directory (the glTF file's body, in a build with the viewer).
+    std::string programFolder;
+};
+
 // What an output is written from: the take, and the frames asked for (every frame unless
 // --frames says otherwise; an output that covers fewer frames stops at its own end).
 struct OutputSource {
     LoadedTake& take;
     FrameRange frames;
+    OutputSettings settings;
 };
 
 struct SolveOutputKind {
