@@ -65,6 +65,14 @@
         <source>Exporting the video: frame %1 of %2</source>
         <translation>Exporting the video: frame %1 of %2</translation>
     </message>
+    <message>
+        <source>Export glTF...</source>
+        <translation>Export glTF...</translation>
+    </message>
+    <message>
+        <source>glTF scene (*.glb);;All files (*)</source>
+        <translation>glTF scene (*.glb);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CCaptureMenu</name>
@@ -379,10 +387,6 @@
         <translation>Markers only, no skeleton or body: the %1 mapping gives no %2.</translation>
     </message>
     <message>
-        <source>%1 samples filled; %2 frames unsolved (their pose is held, greyed).</source>
-        <translation>%1 samples filled; %2 frames unsolved (their pose is held, greyed).</translation>
-    </message>
-    <message>
         <source>Capture files (*.txt *.c3d *.trc);;All files (*)</source>
         <translation>Capture files (*.txt *.c3d *.trc);;All files (*)</translation>
     </message>
@@ -415,10 +419,6 @@
         <translation>A metre grid on the floor and the room&apos;s axes</translation>
     </message>
     <message>
-        <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched</source>
-        <translation>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched</translation>
-    </message>
-    <message>
         <source>The whole body in view: the camera aims at it and backs off</source>
         <translation>The whole body in view: the camera aims at it and backs off</translation>
     </message>
@@ -445,6 +445,62 @@
     <message>
         <source>Frame</source>
         <translation>Frame</translation>
+    </message>
+    <message>
+        <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
+        <translation>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</translation>
+    </message>
+    <message>
+        <source>A file&apos;s model points (segment origins and axes, joint centres) beside its markers</source>
+        <translation>A file&apos;s model points (segment origins and axes, joint centres) beside its markers</translation>
+    </message>
+    <message>
+        <source>The digit keys&apos; viewpoints aimed at the subject from the distance that frames it; off, fixed viewpoints (on at first for capture files)</source>
+        <translation>The digit keys&apos; viewpoints aimed at the subject from the distance that frames it; off, fixed viewpoints (on at first for capture files)</translation>
+    </message>
+    <message>
+        <source>The floor grid and the shadows at the take&apos;s lowest foot (on by itself for capture files whose feet never come within 5 cm of their floor)</source>
+        <translation>The floor grid and the shadows at the take&apos;s lowest foot (on by itself for capture files whose feet never come within 5 cm of their floor)</translation>
+    </message>
+    <message>
+        <source>Plain drags orbit, pan and zoom as Shift-drags do</source>
+        <translation>Plain drags orbit, pan and zoom as Shift-drags do</translation>
+    </message>
+    <message>
+        <source>Model points</source>
+        <translation>Model points</translation>
+    </message>
+    <message>
+        <source>Presets around the subject</source>
+        <translation>Presets around the subject</translation>
+    </message>
+    <message>
+        <source>Floor at the feet</source>
+        <translation>Floor at the feet</translation>
+    </message>
+    <message>
+        <source>Drag without Shift</source>
+        <translation>Drag without Shift</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>not solved</translation>
+    </message>
+    <message>
+        <source>%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its markers only).</source>
+        <translation>%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its markers only).</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Centimetres</translation>
+    </message>
+    <message>
+        <source>Metres (as animation tools import)</source>
+        <translation>Metres (as animation tools import)</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Units:</translation>
     </message>
 </context>
 <context>
@@ -572,6 +628,13 @@
     </message>
 </context>
 <context>
+    <name>kinovo::CSceneView</name>
+    <message>
+        <source>Hold Shift and drag to orbit (right button: pan, middle: zoom)</source>
+        <translation>Hold Shift and drag to orbit (right button: pan, middle: zoom)</translation>
+    </message>
+</context>
+<context>
     <name>kinovo::CVideoExportDialog</name>
     <message>
         <source>Export video</source>
@@ -608,6 +671,13 @@
     <message>
         <source> px</source>
         <translation> px</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::ExportPaths</name>
+    <message>
+        <source>Saved %1: %2 frames</source>
+        <translation>Saved %1: %2 frames</translation>
     </message>
 </context>
 <context>
