@@ -62,6 +62,14 @@ void RenderFrames(benchmark::State& state, bool skin) {
     }
 }
 
+void BM_RenderSharpWithSkin(benchmark::State& state) {
+    LoadedScene& scene = Scene();
+    scene.renderer.Resize(QSize(1920, 1080));
+    RenderFrames(state, true);
+    scene.renderer.Resize(QSize(640, 480));
+}
+BENCHMARK(BM_RenderSharpWithSkin)->Unit(benchmark::kMillisecond);
+
 void BM_RenderMarkersAndSkeleton(benchmark::State& state) {
     RenderFrames(state, false);
 }
