@@ -32,22 +32,46 @@ std::string FormatMetrics(const BodyMetrics& metrics) {
     return line + "\n";
 }
 
-// Why a loaded take has no motion, for the user.
-std::string WhyUnsolved(const TakeSummary& summary) {
-    if (!summary.methodFailure.empty()) {
-        return summary.methodFailure;
+// Why a loaded take has no motion, for the user: the method's own reason, or one of this
+// program's.
+Status WhyUnsolved(const TakeSummary& summary) {
+    if (!summary.methodFailure.IsEmpty()) {
+        return Status::Failure(summary.methodFailure);
+    }
+    // What the file's labels lack, in their own convention where a marker set was recognised.
+    if (!summary.missingRoles.empty() && !summary.missingParts.empty()) {
+        return Status::Failure("The take cannot be solved: its marker set does not cover the " +
+                               summary.missingParts + ".");
     }
     if (!summary.missingRoles.empty()) {
-        return "The take cannot be solved: the " + summary.mapping + " mapping gives no " +
-               RoleNames(summary.missingRoles) + ".";
+        return Status::Failure("The take cannot be solved: the " + summary.mapping +
+                               " mapping gives no " + RoleNames(summary.missingRoles) + ".");
     }
-    return "No frame of the take can be solved: a marker the skeleton needs is missing at every "
-           "frame.";
+    return Status::Failure(
+        "No frame of the take can be solved: a marker the skeleton needs is missing at every "
+        "frame.");
 }
 
 // Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
-// in a batch, files in the batch's folder named after the input.
-using OutputPaths = std::vector<std::string>;
+// in a batch, files in the batch's folder named after the input (and, for a file of several
+// subjects, after each subject).
+struct OutputPaths {
+    std::vector<std::string> files;
+    std::string folder, stem;  // a batch's; empty for a single input
+
+    std::vector<std::string> ForSubject(const std::string& subject) const {
+        if (folder.empty() || subject.empty()) {
+            return files;
+        }
+        std::vector<std::string> named;
+        for (const SolveOutputKind& kind : SolveOutputKinds()) {
+            named.push_back((std::filesystem::path(folder) /
+                             (stem + "_" + subject + std::string(kind.batchName)))
+                                .string());
+        }
+        return named;
+    }
+};
 
 // What one input came to: for the summary, and what to print.
 struct InputOutcome {
@@ -66,7 +90,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     outcome.input = options.inputs[index];
     Result<LoadedTake> loaded = LoadTake(options.takes[index], load);
     if (!loaded) {
-        outcome.status = Status::Failure(loaded.Message());
+        outcome.status = loaded.GetStatus();
         return outcome;
     }
     LoadedTake& take = loaded.Value();
@@ -75,16 +99,40 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     if (options.printInfo) {
         outcome.printed += DescribeTake(take.summary);
     }
-    // The markers are written even where the take was not solved.
+    // The markers are written even where the take was not solved. A batch writes every subject's
+    // motion of a file of several, each named after its subject.
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
-    const OutputSource source{take, options.frames.value_or(FrameRange{0, UINT32_MAX}),
-                              options.outputSettings};
+    const FrameRange frames = options.frames.value_or(FrameRange{0, UINT32_MAX});
+    const bool everySubject = options.IsBatch() && !take.otherBodies.empty();
     const auto writeOutputs = [&](bool needingMotion) {
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
-                if (Status written = kinds[i].write(source, paths[i]); !written) {
-                    return written;
+        const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
+            const OutputSource source{*take.capture,
+                                      solution,
+                                      frames,
+                                      !take.capture->kinovoNames && load.fillSeconds > 0.0,
+                                      take.summary.gapFrames,
+                                      options.outputSettings};
+            for (std::size_t i = 0; i < kinds.size(); ++i) {
+                if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
+                    if (Status written = kinds[i].write(source, files[i]); !written) {
+                        return written;
+                    }
                 }
+            }
+            return Status::Ok();
+        };
+        if (!everySubject || !needingMotion) {
+            return write(take.solution, paths.files);
+        }
+        if (Status written = write(take.solution, paths.ForSubject(take.subject)); !written) {
+            return written;
+        }
+        for (LoadedBody& body : take.otherBodies) {
+            if (!body.solution.HasMotion()) {
+                continue;  // said in the summary of the input's main body only
+            }
+            if (Status written = write(body.solution, paths.ForSubject(body.subject)); !written) {
+                return written;
             }
         }
         return Status::Ok();
@@ -99,7 +147,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
             return kind.needsMotion && options.outputs[&kind - kinds.data()].wanted;
         });
     if (needsMotion && !take.HasMotion()) {
-        outcome.status = Status::Failure(WhyUnsolved(take.summary));
+        outcome.status = WhyUnsolved(take.summary);
         return outcome;
     }
     Solution& solution = take.solution;
@@ -135,7 +183,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
 int RunSingle(const SolveOptions& options) {
     OutputPaths paths;
     for (const OutputRequest& output : options.outputs) {
-        paths.push_back(output.path);
+        paths.files.push_back(output.path);
     }
     const InputOutcome outcome = SolveInput(options, 0, paths, options.load);
     std::fputs(outcome.printed.c_str(), stdout);
@@ -160,9 +208,9 @@ std::vector<OutputPaths> BatchPaths(const SolveOptions& options) {
         if (const int seen = used[stem]++; seen > 0) {
             stem += "_" + std::to_string(seen + 1);
         }
-        OutputPaths input;
+        OutputPaths input{{}, folder.string(), stem};
         for (const SolveOutputKind& kind : SolveOutputKinds()) {
-            input.push_back((folder / (stem + std::string(kind.batchName))).string());
+            input.files.push_back((folder / (stem + std::string(kind.batchName))).string());
         }
         paths.push_back(std::move(input));
     }

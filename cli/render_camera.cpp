@@ -51,11 +51,8 @@ DisplaySettings RenderDisplay(const RenderOptions& options, const LoadedTake& ta
 }
 
 SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f) {
-    CFigure& figure = *take.solution.figure;
-    if (take.HasMotion()) {
-        ApplyMotionFrame(figure, *take.solution.motion, f);
-    }
-    return ComposeScene(take, &figure, f, f, display);
+    PoseBodies(take, f);
+    return ComposeScene(take, take.solution.figure.get(), f, f, display);
 }
 
 CCamera RenderCamera(const RenderOptions& options, LoadedTake& take, float aspect) {

@@ -139,6 +139,10 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
                    "the marker-set mapping: a built-in's name or a mapping file (default: chosen "
                    "by the file's labels)")
         ->type_name("NAME|FILE");
+    app.add_option("--subject", options.load.subject,
+                   "of a file of several subjects (labels \"Name:LASI\"), the one to solve "
+                   "(default: each on its own, the first written, or every one in a batch)")
+        ->type_name("NAME");
     app.add_option("--fill", options.load.fillSeconds,
                    "fill gaps in the markers up to this long, and interpolate BVH's unsolved "
                    "frames over as long a gap (default 0.25; 0 fills none)")

@@ -26,23 +26,22 @@ FrameRange Within(FrameRange range, std::size_t frames) {
 }
 
 Status WriteJoints(const OutputSource& source, const std::string& path) {
-    Solution& solution = source.take.solution;
+    Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
     return WriteFileAtomically(
         path, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end));
 }
 
 Status WriteBvh(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.take.solution;
-    const UnsolvedGaps gaps =
-        FindUnsolvedGaps(solution.solved, solution.motion->frameCount, solution.motion->jointCount,
-                         source.take.summary.gapFrames);
+    const Solution& solution = source.solution;
+    const UnsolvedGaps gaps = FindUnsolvedGaps(solution.solved, solution.motion->frameCount,
+                                               solution.motion->jointCount, source.gapFrames);
     return WriteFileAtomically(
         path, ExportBvh(*solution.figure, *solution.motion, {source.settings.bvhUnits, &gaps}));
 }
 
 Status WriteGltf(const OutputSource& source, const std::string& path) {
-    const Solution& solution = source.take.solution;
+    const Solution& solution = source.solution;
     const std::vector<std::uint8_t> solved =
         solution.solved.FrameFlags(solution.motion->frameCount);
 #ifdef KINOVO_GLTF_WITH_BODY
@@ -59,12 +58,13 @@ Status WriteGltf(const OutputSource& source, const std::string& path) {
 }
 
 Status WriteMarkers(const OutputSource& source, const std::string& path) {
-    const FrameRange r = Within(source.frames, source.take.FrameCount());
-    return WriteFileAtomically(path, FormatMarkersCsv(source.take.capture->points, r.first, r.end));
+    const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
+    return WriteFileAtomically(
+        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
 }
 
 Status WriteAngles(const OutputSource& source, const std::string& path) {
-    const CMotionData& motion = *source.take.solution.motion;
+    const CMotionData& motion = *source.solution.motion;
     const FrameRange r = Within(source.frames, motion.frameCount);
     return WriteAnglesCsv(path, motion, r.first, r.end);
 }

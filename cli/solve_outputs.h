@@ -29,11 +29,16 @@ struct OutputSettings {
     std::string programFolder;
 };
 
-// What an output is written from: the take, and the frames asked for (every frame unless
-// --frames says otherwise; an output that covers fewer frames stops at its own end).
+// What an output is written from: the recording, the solution of the body it is for (a file of
+// several subjects writes one set of outputs per subject), and the frames asked for (every frame
+// unless --frames says otherwise; an output that covers fewer frames stops at its own end).
 struct OutputSource {
-    LoadedTake& take;
+    const Capture& capture;
+    Solution& solution;
     FrameRange frames;
+    bool gapsFilled = false;  // the load filled the capture's short gaps
+    // The longest gap the load bridged, in frames, over which BVH interpolates unsolved frames.
+    std::size_t gapFrames = 0;
     OutputSettings settings;
 };
 

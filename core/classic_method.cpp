@@ -141,14 +141,14 @@ Solution CClassicMethod::Solve(const Capture& capture, const RoleMapping& mappin
     // caller names what is missing.
     const MarkerView& markers = mapping.markers;
     if (!mapping.missingRoles.empty()) {
-        out.status = Status::Failure(std::string());
+        out.status = Status::Silent();
         return out;
     }
     const SolvableFrames found = FindSolvableFrames(markers);
     const std::size_t frames = markers.FrameCount();
     if (found.count == 0) {
         out.solved = SolvedMask::NoneOf(frames);
-        out.status = Status::Failure(std::string());
+        out.status = Status::Silent();
         return out;
     }
     // Every frame solvable, as in every take text: no mask.
@@ -164,7 +164,7 @@ Solution CClassicMethod::Solve(const Capture& capture, const RoleMapping& mappin
     if (row < frames) {
         CMatrix measured;
         if (!BuildMarkerTable(measured, markers, row, row + 1)) {
-            out.status = Status::Failure(std::string());
+            out.status = Status::Silent();
             return out;
         }
         metrics = MeasureBody(measured, 0);

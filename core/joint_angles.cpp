@@ -389,13 +389,11 @@ JointAngleFrame ComputeJointAngles(std::span<const Quaternion> rotations) {
 
 Result<JointAngleCurves> ComputeJointAngleCurves(const CMotionData& motion) {
     if (motion.IsEmpty() || motion.frameCount == 0) {
-        return Status::Failure("There is no motion to measure angles on: choose a take first.");
+        return Status::Failure(MessageId::anglesNoMotion);
     }
     if (motion.jointCount != kJointCount ||
         motion.rotations.size() != std::size_t{motion.frameCount} * motion.jointCount) {
-        return Status::Failure(
-            "The motion is not one of the 24-joint skeleton: its joint angles "
-            "cannot be measured.");
+        return Status::Failure(MessageId::anglesNotSkeleton);
     }
     JointAngleCurves curves;
     curves.frameCount = motion.frameCount;

@@ -43,7 +43,7 @@ Result<MarkerData> MarkerData::Allocate(std::vector<std::string> names, std::siz
     MarkerData data;
     const std::size_t markers = names.size();
     if (markers != 0 && frames > data.m_samples.max_size() / markers) {
-        return Status::Failure("The marker data is too large to load.");
+        return Status::Failure(MessageId::markerDataTooLarge);
     }
     try {
         // Reserved first, so the advice comes before the first touch.
@@ -54,7 +54,7 @@ Result<MarkerData> MarkerData::Allocate(std::vector<std::string> names, std::siz
         AdviseHugePages(data.m_valid.data(), frames * markers);
         data.m_valid.assign(frames * markers, 0);
     } catch (const std::bad_alloc&) {
-        return Status::Failure("The marker data is too large to load.");
+        return Status::Failure(MessageId::markerDataTooLarge);
     }
     data.m_names = std::move(names);
     data.m_nFrames = frames;

@@ -92,7 +92,7 @@ TakeLoadResult Fill(CMatrix& table, TakeTextReading reading) {
     if (hasData && !BuildMarkerTable(table, reading.data)) {
         reading.result = TakeLoadResult{};
         reading.result.status = TakeLoadStatus::outOfMemory;
-        reading.result.message = DescribeTakeLoadFailure(reading.result);
+        reading.result.failure = Status::Failure(TakeLoadFailureMessage(reading.result));
     }
     return reading.result;
 }
@@ -107,7 +107,7 @@ TakeLoadResult LoadMarkerTable(CMatrix& table, const TakeSource& source) {
     TakeLoadResult result = Fill(table, ReadTake(source));
     // A built-in take misses no marker; that failure stays silent, every other one is told.
     if (source.takeId && result.status == TakeLoadStatus::missingMarker) {
-        result.message.clear();
+        result.failure = Status::Silent();
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "core/io/capture_readers.h"
 #include "core/io/file_bytes.h"
 #include "core/io/take_text_reader.h"
+#include "core/landmarks/marker_set_recognition.h"
 #include "core/mapping/built_in_mappings.h"
 #include "core/mapping/mapping_choice.h"
 #include "core/progress.h"
@@ -31,7 +32,7 @@ Result<Capture> ReadSource(const TakeSource& source, const CaptureReadOptions& o
         if (!reading.result) {
             // A built-in take misses no marker; that failure stays silent.
             const bool silent = reading.result.status == TakeLoadStatus::missingMarker;
-            return Status::Failure(silent ? std::string() : reading.result.Message());
+            return silent ? Status::Silent() : reading.result.failure;
         }
         return TakeTextCapture(std::move(reading.data));
     }
@@ -55,8 +56,7 @@ Result<MarkerMappingChoice> ChooseMapping(const std::vector<std::string>& labels
     if (!mapping) {
         std::error_code error;
         if (!std::filesystem::exists(asked, error)) {
-            return Status::Failure("\"" + asked +
-                                   "\" is neither a built-in mapping nor a mapping file.");
+            return Status::Failure(MessageId::mappingNeither, asked);
         }
         mapping = LoadMarkerMappingFile(asked);
         if (!mapping) {
@@ -69,24 +69,82 @@ Result<MarkerMappingChoice> ChooseMapping(const std::vector<std::string>& labels
     return choice;
 }
 
-// Reads the capture's points as Kinovo's markers: a take text's are already, a capture file's go
-// through the mapping the options ask for or the labels choose.
-Result<RoleMapping> MapPoints(const Capture& capture, const TakeLoadOptions& options,
-                              TakeSummary& summary) {
+// One body's mapping: the subject it is (its label prefix) and how its points read as Kinovo's
+// markers.
+struct MappedBody {
+    std::string subject;
+    RoleMapping mapping;
+};
+
+std::string SubjectList(const std::vector<landmarks::RecognisedSubject>& subjects) {
+    std::string list;
+    for (const landmarks::RecognisedSubject& s : subjects) {
+        list +=
+            (list.empty() ? "" : ", ") + (s.subject.empty() ? std::string("(unnamed)") : s.subject);
+    }
+    return list;
+}
+
+// Reads the capture's points as Kinovo's markers, one body per subject: a take text's are
+// Kinovo's already, a mapping asked for reads one body, and otherwise the file's landmarks are
+// recognised per subject (the one asked for, or every one, the one with most markers first). The
+// first body's mapping goes into the summary.
+Result<std::vector<MappedBody>> MapBodies(const Capture& capture, const TakeLoadOptions& options,
+                                          TakeSummary& summary) {
+    std::vector<MappedBody> bodies;
     if (capture.kinovoNames) {
         summary.mapping = "kinovo";
-        return OwnNamesMapping(capture.points);
+        bodies.push_back({"", OwnNamesMapping(capture.points)});
+        return bodies;
     }
-    Result<MarkerMappingChoice> choice =
-        ChooseMapping(PositionLabels(capture.points), options.mapping);
-    if (!choice) {
-        return choice.GetStatus();
+    const std::vector<std::string> labels = PositionLabels(capture.points);
+    if (!options.mapping.empty()) {
+        Result<MarkerMappingChoice> choice = ChooseMapping(labels, options.mapping);
+        if (!choice) {
+            return choice.GetStatus();
+        }
+        bodies.push_back({"", ApplyMarkerMapping(choice.Value().mapping, capture.points)});
+    } else {
+        // The file's landmarks choose, whatever convention names them.
+        const landmarks::MarkerSetRecognition recognised = landmarks::RecogniseMarkerSet(labels);
+        summary.markerSet = recognised.report;
+        std::vector<const landmarks::RecognisedSubject*> chosen;
+        if (!options.subject.empty()) {
+            for (const landmarks::RecognisedSubject& s : recognised.subjects) {
+                if (s.subject == options.subject) {
+                    chosen.push_back(&s);
+                }
+            }
+            if (chosen.empty()) {
+                return Status::Failure(MessageId::subjectMissing, options.subject,
+                                       recognised.subjects.empty()
+                                           ? MessageArg(MakeMessage(MessageId::subjectsNone))
+                                           : MessageArg(SubjectList(recognised.subjects)));
+            }
+        } else if (const landmarks::RecognisedSubject* main = recognised.Main()) {
+            chosen.push_back(main);
+            for (const landmarks::RecognisedSubject& s : recognised.subjects) {
+                if (&s != main) {
+                    chosen.push_back(&s);
+                }
+            }
+        }
+        if (chosen.empty()) {
+            summary.mapping = "none (no marker set recognised)";
+            bodies.push_back({"", ApplyMarkerMapping(MarkerMapping{}, capture.points)});
+            summary.missingRoles = bodies.front().mapping.missingRoles;
+            return bodies;
+        }
+        for (const landmarks::RecognisedSubject* s : chosen) {
+            bodies.push_back({s->subject, ApplyMarkerMapping(s->mapping, capture.points)});
+            summary.subjects.push_back(s->subject);
+        }
+        summary.mappingChosen = true;
+        summary.missingParts = chosen.front()->missing;
     }
-    RoleMapping mapping = ApplyMarkerMapping(choice.Value().mapping, capture.points);
-    summary.mapping = mapping.name;
-    summary.mappingChosen = options.mapping.empty();
-    summary.missingRoles = mapping.missingRoles;
-    return mapping;
+    summary.mapping = bodies.front().mapping.name;
+    summary.missingRoles = bodies.front().mapping.missingRoles;
+    return bodies;
 }
 
 void Summarise(const Solution& solution, TakeSummary& summary) {
@@ -95,7 +153,7 @@ void Summarise(const Solution& solution, TakeSummary& summary) {
         summary.method = solution.method;
     } else {
         summary.methodReason.clear();
-        summary.methodFailure = solution.status.Message();
+        summary.methodFailure = solution.status.GetMessage();
     }
 }
 
@@ -107,7 +165,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     reading.threads = options.threads;
     Result<Capture> read = ReadSource(source, reading, progress.Stage(0.0, kReadingShare));
     if (progress.Cancelled()) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
     if (!read) {
         return read.GetStatus();
@@ -127,29 +185,51 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     summary.markers = capture.points.PositionCount();
     take.capture = std::make_shared<const Capture>(std::move(capture));
 
-    Result<RoleMapping> mapped = MapPoints(*take.capture, options, summary);
+    Result<std::vector<MappedBody>> mapped = MapBodies(*take.capture, options, summary);
     if (!mapped) {
         return mapped.GetStatus();
     }
-    take.mapping = std::move(mapped).Value();
+    std::vector<MappedBody>& bodies = mapped.Value();
+    take.subject = bodies.front().subject;
+    take.mapping = std::move(bodies.front().mapping);
+    std::vector<const RoleMapping*> mappings = {&take.mapping};
+    for (std::size_t b = 1; b < bodies.size(); ++b) {
+        take.otherBodies.push_back({bodies[b].subject, std::move(bodies[b].mapping), {}, {}});
+    }
+    for (LoadedBody& body : take.otherBodies) {
+        body.roles = RoleMarkers(body.mapping);
+        mappings.push_back(&body.mapping);
+    }
     take.roles = RoleMarkers(take.mapping);
-    take.others = MarkersBesideTheRoles(take.capture->points, take.mapping);
+    take.others = MarkersBesideTheRoles(take.capture->points, mappings);
     if (!progress.Tell(kReadingShare)) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
 
-    const IReconstructionMethod* method = options.method;
-    if (method == nullptr) {
-        const MethodChoice choice = ChooseReconstructionMethod(*take.capture, take.mapping);
-        method = choice.method;
-        summary.methodReason = choice.reason;
-    }
+    // Each body is solved on its own, with the method asked for or the one its mapping calls for;
+    // the solving's share of the progress is split between them.
     ReconstructionSettings settings = options.settings;
     settings.threads = options.threads;
-    Progress solving = progress.Stage(kReadingShare, 1.0);
-    take.solution = method->Solve(*take.capture, take.mapping, settings, solving);
+    const double share = (1.0 - kReadingShare) / static_cast<double>(mappings.size());
+    const auto solve = [&](const RoleMapping& mapping, std::size_t b, std::string* reason) {
+        const IReconstructionMethod* method = options.method;
+        if (method == nullptr) {
+            const MethodChoice choice = ChooseReconstructionMethod(*take.capture, mapping);
+            method = choice.method;
+            if (reason != nullptr) {
+                *reason = choice.reason;
+            }
+        }
+        Progress solving = progress.Stage(kReadingShare + share * static_cast<double>(b),
+                                          kReadingShare + share * static_cast<double>(b + 1));
+        return method->Solve(*take.capture, mapping, settings, solving);
+    };
+    take.solution = solve(take.mapping, 0, &summary.methodReason);
+    for (std::size_t b = 0; b < take.otherBodies.size() && !progress.Cancelled(); ++b) {
+        take.otherBodies[b].solution = solve(take.otherBodies[b].mapping, b + 1, nullptr);
+    }
     if (!progress.Tell(1.0)) {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     }
     Summarise(take.solution, summary);
     summary.gapFrames = MaxGapFrames(options.fillSeconds, summary.frameRate, summary.frames);
@@ -163,8 +243,15 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     return take;
 }
 
+void PoseBodies(LoadedTake& take, std::uint32_t frame) {
+    ApplyMotionFrame(*take.solution.figure, *take.solution.motion, frame);
+    for (LoadedBody& body : take.otherBodies) {
+        ApplyMotionFrame(*body.solution.figure, *body.solution.motion, frame);
+    }
+}
+
 bool IsCancelledLoad(const Status& status) {
-    return !status && status.Message() == kCancelledLoadMessage;
+    return !status && status.GetMessage().id == MessageId::loadCancelled;
 }
 
 std::string RoleNames(const std::vector<MarkerId>& roles) {
@@ -192,6 +279,29 @@ std::string DescribeTake(const TakeSummary& summary) {
     add("Units", summary.capture.units);
     add("Up axis", std::string(1, summary.capture.upAxis));
     add("Mapping", summary.mapping + (summary.mappingChosen ? " (chosen by the labels)" : ""));
+    if (summary.subjects.size() > 1) {
+        std::string subjects;
+        for (const std::string& subject : summary.subjects) {
+            subjects += (subjects.empty() ? "" : ", ") + subject;
+        }
+        add("Subjects", subjects + " (each solved on its own; the first is described here)");
+    }
+    if (!summary.markerSet.empty()) {
+        // The recognition's report, line by line, in the file's own labels.
+        std::size_t start = 0;
+        while (start < summary.markerSet.size()) {
+            const std::size_t end =
+                std::min(summary.markerSet.find('\n', start), summary.markerSet.size());
+            std::string line = summary.markerSet.substr(start, end - start);
+            if (line.starts_with("marker set ")) {
+                line.erase(0, 11);
+            }
+            if (!line.empty()) {
+                add("Marker set", line);
+            }
+            start = end + 1;
+        }
+    }
     if (!summary.missingRoles.empty()) {
         add("Missing roles", RoleNames(summary.missingRoles));
     }
@@ -203,8 +313,9 @@ std::string DescribeTake(const TakeSummary& summary) {
                                           " held");
     }
     if (summary.method.empty()) {
-        add("Method", summary.methodFailure.empty() ? "none: markers only"
-                                                    : "none: " + summary.methodFailure);
+        add("Method", summary.methodFailure.IsEmpty()
+                          ? "none: markers only"
+                          : "none: " + FormatMessage(summary.methodFailure));
     } else {
         add("Method",
             summary.method +

@@ -42,6 +42,8 @@ struct TakeLoadOptions {
     const IReconstructionMethod* method = nullptr;
     ReconstructionSettings settings;  // the low-pass filter, for the methods that use it
     unsigned threads = 0;             // for reading and solving; 0: one per core
+    // The subject (label prefix) to solve; empty: every subject the file's labels name.
+    std::string subject;
     // Told now and then, on the loading thread, how far the whole load is (reading the file, then
     // solving the frames), from 0 to 1; answering false cancels the load.
     std::function<bool(double fraction)> progress;
@@ -55,7 +57,15 @@ struct TakeSummary {
     double frameRate = 0.0;
     std::size_t frames = 0;
     std::size_t markers = 0;
-    std::string mapping;                 // the mapping used ("kinovo" for take texts)
+    std::string mapping;  // the mapping used ("kinovo" for take texts)
+    // The subjects solved, the followed one first; empty where the file names none.
+    std::vector<std::string> subjects;
+    // How the file's labels were recognised, in its own labels, a line per body part; empty
+    // where a mapping was named or the file carries Kinovo's names.
+    std::string markerSet;
+    // The body parts the recognised marker set does not cover, each with the labels it needs in
+    // the file's own convention; empty when every part is covered or no set was recognised.
+    std::string missingParts;
     bool mappingChosen = false;          // chosen by the file's labels rather than asked for
     std::vector<MarkerId> missingRoles;  // what keeps the take from being solved
     std::size_t filledSamples = 0;
@@ -69,7 +79,15 @@ struct TakeSummary {
     std::string method;  // the method that solved it; empty for markers only
     // Why the method was chosen over the default; empty when it was asked for or is the default.
     std::string methodReason;
-    std::string methodFailure;  // why the method could not solve the take; empty when it did
+    Message methodFailure;  // why the method could not solve the take; none when it did
+};
+
+// A further body of a recording of several subjects, mapped and solved on its own.
+struct LoadedBody {
+    std::string subject;  // its label prefix
+    RoleMapping mapping;
+    MarkerView roles;
+    Solution solution;
 };
 
 struct LoadedTake {
@@ -84,6 +102,10 @@ struct LoadedTake {
     // What the method made of it; no motion for markers only.
     Solution solution;
     TakeSummary summary;
+    // A file of several subjects: the subject above (the one followed and framed, its label
+    // prefix), and every other one.
+    std::string subject;
+    std::vector<LoadedBody> otherBodies;
 
     bool HasMotion() const { return solution.HasMotion(); }
     std::size_t FrameCount() const { return capture ? capture->points.FrameCount() : 0; }
@@ -91,10 +113,14 @@ struct LoadedTake {
 
 // Loads the take the source names. A take text keeps its own refusals and messages (a built-in
 // take's missing marker stays silent: the failure's message is then empty); a capture file is
-// refused only when it cannot be read at all. A cancelled load fails with kCancelledLoadMessage
+// refused only when it cannot be read at all. A cancelled load fails with CancelledLoad()
 // (IsCancelledLoad) and has made nothing: the reading and the solving stop within a few megabytes
 // of text or a few hundred frames of the cancel.
 Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& options = {});
+
+// Poses every body's figure at the motion's frame (the first body's and every other's); a body
+// without a motion, or a frame past its motion, keeps its pose.
+void PoseBodies(LoadedTake& take, std::uint32_t frame);
 
 // Whether a load's failure is that it was cancelled, which is nothing to tell the user of.
 bool IsCancelledLoad(const Status& status);

@@ -1,6 +1,5 @@
 #include "core/take_source.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "core/io/take_texts.h"
@@ -9,10 +8,10 @@ namespace kinovo {
 
 namespace {
 
-TakeTextReading NotFound(std::string message) {
+TakeTextReading NotFound(Message message) {
     TakeTextReading reading;
     reading.result.status = TakeLoadStatus::notFound;
-    reading.result.message = std::move(message);
+    reading.result.failure = Status::Failure(std::move(message));
     return reading;
 }
 
@@ -31,9 +30,7 @@ TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
     if (source.takeId) {
         const std::optional<std::string_view> text = FindTakeText(*source.takeId);
         if (!text) {
-            char message[64];
-            std::snprintf(message, sizeof message, "Take %d is not available.", *source.takeId);
-            return NotFound(message);
+            return NotFound(MakeMessage(MessageId::takeNotAvailable, *source.takeId));
         }
         return ReadTakeText(*text, markers, progress, threads);
     }
@@ -42,9 +39,9 @@ TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
     std::error_code error;
     Result<FileBytes> file = std::filesystem::is_regular_file(source.path, error)
                                  ? FileBytes::Read(source.path)
-                                 : Result<FileBytes>(Status::Failure("not a regular file"));
+                                 : Result<FileBytes>(Status::Silent());
     if (!file) {
-        return NotFound("The file \"" + source.path + "\" cannot be read.");
+        return NotFound(MakeMessage(MessageId::fileUnreadable, "\"" + source.path + "\""));
     }
     const FileBytes& bytes = file.Value();
     return ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress), threads);

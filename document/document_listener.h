@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/message.h"
+
 namespace kinovo {
 
 class CMainDoc;
@@ -36,8 +38,8 @@ public:
     // The document's title changed (a file opened, a new document).
     virtual void OnTitleChanged(const std::string& /*title*/) {}
 
-    // Something went wrong that the user must be told about.
-    virtual void OnMessage(const std::string& /*text*/) {}
+    // Something went wrong that the user must be told about, in the user's language.
+    virtual void OnMessage(const Message& /*message*/) {}
 };
 
 }  // namespace kinovo

@@ -44,8 +44,8 @@ bool CMainDoc::LoadMotion(int takeId) {
     }
     // The take on show goes even so: a draw meanwhile sees the new, still empty objects.
     ReplaceTake(LoadedTake{});
-    if (!loaded.Message().empty()) {
-        Notify([&](IDocumentListener& l) { l.OnMessage(loaded.Message()); });
+    if (!loaded.GetStatus().GetMessage().IsEmpty()) {
+        Notify([&](IDocumentListener& l) { l.OnMessage(loaded.GetStatus().GetMessage()); });
     }
     return true;
 }
@@ -57,7 +57,7 @@ bool CMainDoc::LoadMotionFromFile(const std::string& path) {
         m_loader ? m_loader(source, m_loadOptions) : LoadTake(source, m_loadOptions);
     if (!loaded) {
         if (!IsCancelledLoad(loaded.GetStatus())) {
-            Notify([&](IDocumentListener& l) { l.OnMessage(loaded.Message()); });
+            Notify([&](IDocumentListener& l) { l.OnMessage(loaded.GetStatus().GetMessage()); });
         }
         return false;
     }
@@ -69,10 +69,10 @@ bool CMainDoc::LoadMotionFromFile(const std::string& path) {
 }
 
 void CMainDoc::ShowTake(LoadedTake take) {
-    const std::string failure = take.summary.methodFailure;
+    const Message failure = take.summary.methodFailure;
     ReplaceTake(std::move(take));
     // The take plays its markers; the user learns why the method could not solve it.
-    if (!failure.empty()) {
+    if (!failure.IsEmpty()) {
         Notify([&](IDocumentListener& l) { l.OnMessage(failure); });
     }
 }
@@ -136,6 +136,8 @@ bool CMainDoc::IsPoseHeld() const {
 void CMainDoc::Pose(std::uint32_t frame) {
     if (m_bLoaded && ApplyMotionFrame(*m_take.solution.figure, *m_take.solution.motion, frame)) {
         m_nPosedFrame = frame;
+        // The other subjects of the recording move with it.
+        PoseBodies(m_take, frame);
     }
 }
 

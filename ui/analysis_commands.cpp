@@ -113,7 +113,7 @@ bool CAnalysisCommands::ExportAngles(const QString& path) {
     ScopedWaitCursor waitCursor;
     const Status written = WriteAnglesCsv(path.toStdString(), *m_pDocument->Motion());
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     TellSaved(path, m_pDocument->Motion()->frameCount);
@@ -161,7 +161,7 @@ bool CAnalysisCommands::ExportGltf(const QString& path) {
         ExportTakeGltf(path.toStdString(), *solution.figure, *solution.motion, solution.body,
                        solution.solved.FrameFlags(solution.motion->frameCount), &body);
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetStatus().GetMessage());
         return false;
     }
     TellSaved(path, solution.motion->frameCount);
@@ -205,7 +205,7 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
         });
     m_pProgress = nullptr;
     if (!filmed && !cancelled) {
-        ShowMessage(filmed.Message());
+        ShowMessage(filmed.GetMessage());
     }
     if (filmed) {
         TellSaved(path, static_cast<std::size_t>(progress.maximum()));

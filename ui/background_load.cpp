@@ -28,7 +28,7 @@ QString Tr(const char* text) {
 Result<LoadedTake> LoadInBackground(QWidget* window, const TakeSource& source,
                                     TakeLoadOptions options, const TakeLoadFunction& load) {
     if (g_bLoading.exchange(true)) {
-        return Status::Failure("A file is being loaded: wait for it, or cancel it.");
+        return Status::Failure(MessageId::loadBusy);
     }
     std::atomic<int> done{0};
     std::stop_source stop;

@@ -1,19 +1,16 @@
-// The messages of the layers below (the core and the document speak English, and compose their
-// messages from fixed wording and variable parts: file names, numbers, marker names) in the
-// interface language. A message is matched against the patterns of those messages, whose variable
-// parts are %1, %2...; the pattern's translation is filled with the parts, each of which is looked
-// up in turn (a message may hold another). A message that matches no pattern is shown as it is.
+// The messages of the layers below in the interface language. A message names its id and gives
+// its variable parts (file names, numbers, marker names, or messages of their own); its pattern's
+// translation is found by the id (ui/message_translations.h) and filled with the parts, each
+// nested message translated in turn. An id kept in English, or one without a translation, shows
+// the core's English pattern filled the same way.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <string>
+
+#include "core/message.h"
 
 namespace kinovo {
 
-QString LocalMessage(const std::string& english);
-
-// Every pattern known, as written in the source (tests check each has its translation).
-QStringList MessagePatterns();
+QString LocalMessage(const Message& message);
 
 }  // namespace kinovo

@@ -532,8 +532,8 @@ void CMainFrame::OnTitleChanged(const std::string&) {
     UpdateCaption();
 }
 
-void CMainFrame::OnMessage(const std::string& text) {
-    ShowMessage(text);
+void CMainFrame::OnMessage(const Message& message) {
+    ShowMessage(message);
 }
 
 void CMainFrame::OnPlayToggle() {
@@ -687,7 +687,7 @@ bool CMainFrame::SaveMotionAsBvh(const QString& path) {
     const std::string text = ExportBvh(*m_pDocument->Figure(), motion, {BvhUnitsChoice(), &gaps});
     const Status written = WriteFileAtomically(path.toStdString(), text);
     if (!written) {
-        ShowMessage(written.Message());
+        ShowMessage(written.GetMessage());
         return false;
     }
     m_wndStatusBar->showMessage(SavedMessage(path, motion.frameCount));

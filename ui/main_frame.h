@@ -73,7 +73,7 @@ public:
     void OnPositionShown(std::uint32_t frame) override;
     void OnPlaybackTick(std::uint32_t nowMs) override;
     void OnTitleChanged(const std::string& title) override;
-    void OnMessage(const std::string& text) override;
+    void OnMessage(const Message& message) override;
 
     // The action of a menu or accelerator command, for the command's id.
     QAction* Action(int commandId) const;

@@ -16,8 +16,8 @@ MessageSink& CurrentSink() {
 
 }  // namespace
 
-void ShowMessage(const std::string& text) {
-    ShowMessage(LocalMessage(text));
+void ShowMessage(const Message& message) {
+    ShowMessage(LocalMessage(message));
 }
 
 void ShowMessage(const QString& text) {

@@ -7,13 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "core/message.h"
+
 namespace kinovo {
 
 using MessageSink = std::function<void(const std::string& text)>;
 
-// Shows a message of the layers below (English) through the current sink, in the interface
-// language (standard error until a sink is installed).
-void ShowMessage(const std::string& text);
+// Shows a message of the layers below through the current sink, in the interface language
+// (standard error until a sink is installed).
+void ShowMessage(const Message& message);
 // The same for a text of the viewer's own, already in the interface language.
 void ShowMessage(const QString& text);
 

@@ -175,7 +175,7 @@ bool CPlayerBar::TransferFromControls() {
         const auto value = ReadUnsignedField(edit->text().toStdString());
         if (!value) {
             // The wording the bar has always used, in either language.
-            ShowMessage(std::string("Please enter a positive integer."));
+            ShowMessage(QStringLiteral("Please enter a positive integer."));
             edit->setFocus();
             edit->selectAll();
             return false;

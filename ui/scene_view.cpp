@@ -58,11 +58,11 @@ HRESULT CSceneView::OnInitialUpdate() {
         ScreenPixelAspect(),
         LocateSceneFiles(SceneFileFolders(QCoreApplication::applicationDirPath().toStdString())));
     if (FAILED(hr)) {
-        ShowMessage(std::string(ResultName(hr)));
+        ShowMessage(QString::fromLatin1(ResultName(hr)));
         return hr;
     }
     if (!m_pRenderer->SkinStatus()) {
-        ReportOnce(m_pRenderer->SkinStatus().Message());
+        ReportOnce(m_pRenderer->SkinStatus().GetMessage());
     }
     FitPictureToWindow(size());
     // From here on the document's render requests reach the view.
@@ -117,11 +117,10 @@ long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {
     const SceneFrame scene = Scene();
     const FrameOutcome outcome = m_pRenderer->RenderScene(scene, *m_pCamera, wParam == 1, nowMs);
     if (FAILED(outcome.drawing)) {
-        ReportOnce(std::string("A part of the picture could not be drawn: ") +
-                   ResultName(outcome.drawing) + ".");
+        ReportOnce(MakeMessage(MessageId::pictureNotDrawn, ResultName(outcome.drawing)));
     }
     if (wParam == 1 && FAILED(outcome.copy)) {
-        ReportOnce("The picture could not be copied to the clipboard.");
+        ReportOnce(MakeMessage(MessageId::pictureNotCopied));
     }
     if (!outcome.drawn) {
         return -1;
@@ -140,12 +139,13 @@ long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {
     return 0;
 }
 
-void CSceneView::ReportOnce(const std::string& text) {
-    if (!m_reported.insert(text).second) {
+void CSceneView::ReportOnce(const Message& message) {
+    const std::string english = FormatMessage(message);
+    if (!m_reported.insert(english).second) {
         return;
     }
-    std::fprintf(stderr, "kinovo: %s\n", text.c_str());
-    emit DrawingProblem(LocalMessage(text));
+    std::fprintf(stderr, "kinovo: %s\n", english.c_str());
+    emit DrawingProblem(LocalMessage(message));
 }
 
 QImage CSceneView::LastImage() const {

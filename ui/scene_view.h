@@ -187,7 +187,7 @@ private:
     // One playback tick of following, elapsed since the last.
     void FollowTick(std::uint32_t nowMs);
     // Tells the user once (standard error and the status bar) of a problem with the picture.
-    void ReportOnce(const std::string& text);
+    void ReportOnce(const Message& message);
 
     CMainDoc* m_pDocument;
     std::unique_ptr<CSceneRenderer> m_pRenderer;

@@ -132,20 +132,17 @@ SubjectParameters ParametersFromFile(std::span<const SubjectParameter> values,
 Status ApplyOverride(SubjectParameters& parameters, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0) {
-        return Status::Failure("\"" + std::string(assignment) +
-                               "\" is not of the form NAME=VALUE (for example LKneeWidth=105).");
+        return Status::Failure(MessageId::parameterNotAssignment, assignment);
     }
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return Status::Failure("The value of " + std::string(name) + ", \"" + std::string(text) +
-                               "\", is not a number.");
+        return Status::Failure(MessageId::parameterNotNumber, name, text);
     }
     if (!SetByName(parameters, name, value, ParameterSource::override)) {
-        return Status::Failure("The model has no subject parameter named " + std::string(name) +
-                               ".");
+        return Status::Failure(MessageId::parameterUnknown, name);
     }
     return Status::Ok();
 }

@@ -4,14 +4,16 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "core/io/system_reason.h"
 
 namespace kinovo {
 
 namespace {
 
 Status CannotWrite(const std::string& path) {
-    return Status::Failure("Cannot write \"" + path + "\": " + std::strerror(errno));
+    const int error = errno;  // before anything else can change it
+    return Status::Failure(MessageId::cannotWrite, "\"" + path + "\"", SystemReason(error));
 }
 
 }  // namespace

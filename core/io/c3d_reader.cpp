@@ -224,9 +224,7 @@ Result<std::size_t> FrameCount(const C3dHeader& header, const C3dParameters& par
     if (headerValid) {
         return headerCount;
     }
-    return Status::Failure("The header's frame range (" + std::to_string(header.firstFrame) +
-                           " to " + std::to_string(header.lastFrame) +
-                           ") is empty and no parameter gives the number of frames.");
+    return Status::Failure(MessageId::c3dEmptyFrameRange, header.firstFrame, header.lastFrame);
 }
 
 std::size_t PointCount(const C3dHeader& header, const C3dParameters& parameters,
@@ -271,7 +269,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     C3dLayout layout;
     layout.points = PointCount(header, parameters, notes);
     if (layout.points == 0) {
-        return Status::Failure("The file holds no 3-D points (POINT:USED is 0), only analog data.");
+        return Status::Failure(MessageId::c3dNoPoints);
     }
     layout.frameRate = FrameRate(header, parameters, notes);
     const Result<std::size_t> frames = FrameCount(header, parameters, notes);
@@ -280,7 +278,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     }
     layout.frames = frames.Value();
     if (layout.frames == 0) {
-        return Status::Failure("The file holds no frames.");
+        return Status::Failure(MessageId::c3dNoFrames);
     }
 
     layout.dataStartBlock = header.dataStart;
@@ -291,15 +289,11 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
         notes.push_back("The file has no usable POINT:DATA_START; the header's is taken.");
     }
     if (layout.dataStartBlock < 2 || layout.dataStartBlock == parameterBlock) {
-        return Status::Failure("The data section is said to start at block " +
-                               std::to_string(layout.dataStartBlock) +
-                               ", inside the header or the parameter section.");
+        return Status::Failure(MessageId::c3dDataInHeader, layout.dataStartBlock);
     }
     const std::size_t dataStartByte = (layout.dataStartBlock - 1) * kC3dBlockSize;
     if (dataStartByte >= fileSize) {
-        return Status::Failure("The data section is said to start at block " +
-                               std::to_string(layout.dataStartBlock) + ", past the end of the " +
-                               std::to_string(fileSize) + "-byte file.");
+        return Status::Failure(MessageId::c3dDataPastEnd, layout.dataStartBlock, fileSize);
     }
     const std::size_t available = fileSize - dataStartByte;
     // Whether frames of this many bytes fill the data section to its last block, as writers
@@ -359,11 +353,8 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     layout.frameBytes = bytesPerFrame(layout.floats, analogValues);
 
     if (layout.frames > available / layout.frameBytes) {
-        return Status::Failure("The file declares " + std::to_string(layout.frames) +
-                               " frames of " + std::to_string(layout.frameBytes) +
-                               " bytes from block " + std::to_string(layout.dataStartBlock) +
-                               ", but only " + std::to_string(available) +
-                               " bytes follow there: it is cut short or its counts are wrong.");
+        return Status::Failure(MessageId::c3dCutShort, layout.frames, layout.frameBytes,
+                               layout.dataStartBlock, available);
     }
     return layout;
 }
@@ -383,8 +374,7 @@ Result<Units> ReadUnits(const C3dParameters& parameters, std::vector<std::string
     }
     const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units.written);
     if (!toCentimetres) {
-        return Status::Failure("The point unit \"" + units.written +
-                               "\" is not one this program reads (mm, cm or m).");
+        return Status::Failure(MessageId::c3dUnknownUnit, units.written);
     }
     units.toCentimetres = *toCentimetres;
     return units;
@@ -517,31 +507,23 @@ bool LooksLikeC3d(std::span<const std::byte> bytes) {
 Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptions& options) {
     const std::size_t size = bytes.size();
     if (size < kC3dBlockSize) {
-        return Status::Failure("The file is " + std::to_string(size) +
-                               " bytes long, too short for a C3D file (its header alone is " +
-                               std::to_string(kC3dBlockSize) + " bytes).");
+        return Status::Failure(MessageId::c3dTooShort, size, kC3dBlockSize);
     }
     std::vector<std::string> notes;
 
     // The parameter section says which machine wrote the file, and so how to read every number.
     const std::size_t parameterBlock = std::to_integer<std::uint8_t>(bytes[0]);
     if (parameterBlock < 2) {
-        return Status::Failure("The header points to block " + std::to_string(parameterBlock) +
-                               " for the parameter section; it must come after the header.");
+        return Status::Failure(MessageId::c3dParametersInHeader, parameterBlock);
     }
     const std::size_t parameterStart = (parameterBlock - 1) * kC3dBlockSize;
     if (parameterStart + 4 > size) {
-        return Status::Failure("The header points to block " + std::to_string(parameterBlock) +
-                               " for the parameter section, past the end of the " +
-                               std::to_string(size) + "-byte file.");
+        return Status::Failure(MessageId::c3dParametersPastEnd, parameterBlock, size);
     }
     const std::uint8_t processorByte = std::to_integer<std::uint8_t>(bytes[parameterStart + 3]);
     const std::optional<C3dProcessor> processor = C3dProcessorFromByte(processorByte);
     if (!processor) {
-        return Status::Failure("The parameter section names processor type " +
-                               std::to_string(processorByte) +
-                               ", not Intel (84), DEC (85) or SGI/MIPS (86): the file is not a "
-                               "C3D file or is damaged.");
+        return Status::Failure(MessageId::c3dBadProcessor, processorByte);
     }
     const C3dHeader header = ReadHeader(bytes, *processor);
     if (header.key != kC3dPointKey) {

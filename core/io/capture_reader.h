@@ -29,7 +29,7 @@ public:
     // line).
     virtual bool LooksLike(std::span<const std::byte> bytes) const = 0;
     // Reads the whole file. progress, where given, is told how a long reading goes and can stop
-    // it (the reading then fails with kCancelledLoadMessage); a reader that reads in one step
+    // it (the reading then fails with CancelledLoad()); a reader that reads in one step
     // tells it nothing.
     virtual Result<Capture> Read(std::span<const std::byte> bytes,
                                  const CaptureReadOptions& options,

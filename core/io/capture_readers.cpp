@@ -68,7 +68,7 @@ public:
         TakeTextReading reading =
             ReadTakeText(AsText(bytes), TakeTextMarkers::all, progress, options.threads);
         if (!reading.result) {
-            return Status::Failure(reading.result.Message());
+            return reading.result.failure;
         }
         return TakeTextCapture(std::move(reading.data));
     }

@@ -6,9 +6,10 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <utility>
+
+#include "core/io/system_reason.h"
 
 namespace kinovo {
 
@@ -37,16 +38,15 @@ std::string Quoted(const std::string& path) {
 
 Status ReadFailure(const std::string& path, int error) {
     if (error == ENOENT || error == ENOTDIR) {
-        return Status::Failure("The file " + Quoted(path) + " does not exist.");
+        return Status::Failure(MessageId::fileMissing, Quoted(path));
     }
     if (error == EACCES || error == EPERM) {
-        return Status::Failure("The file " + Quoted(path) + " cannot be read: permission denied.");
+        return Status::Failure(MessageId::fileDenied, Quoted(path));
     }
     if (error == EISDIR) {
-        return Status::Failure(Quoted(path) + " is a folder, not a file.");
+        return Status::Failure(MessageId::fileIsFolder, Quoted(path));
     }
-    return Status::Failure("The file " + Quoted(path) + " cannot be read: " + std::strerror(error) +
-                           ".");
+    return Status::Failure(MessageId::fileUnreadableBecause, Quoted(path), SystemReason(error));
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ Result<FileBytes> FileBytes::Read(const std::string& path, std::size_t mapFrom) 
         }
         file.m_buffer.resize(used);
     } catch (const std::bad_alloc&) {
-        return Status::Failure("The file " + Quoted(path) + " is too large to load.");
+        return Status::Failure(MessageId::fileTooLarge, Quoted(path));
     }
     file.m_pData = file.m_buffer.data();
     file.m_nSize = file.m_buffer.size();

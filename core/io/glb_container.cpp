@@ -30,9 +30,7 @@ std::uint64_t GlbFileBytes(std::uint64_t jsonBytes, std::uint64_t binaryBytes) {
 Result<std::string> PackGlb(std::string_view json, std::span<const std::byte> binary) {
     const std::uint64_t total = GlbFileBytes(json.size(), binary.size());
     if (total > std::numeric_limits<std::uint32_t>::max()) {
-        return Status::Failure("The motion is too long for one glTF file: it would take " +
-                               std::to_string(total / (1024 * 1024)) +
-                               " MB, and a glTF binary file holds at most 4 GB.");
+        return Status::Failure(MessageId::gltfFileTooLarge, total / (1024 * 1024));
     }
     std::string file;
     file.reserve(total);

@@ -28,9 +28,7 @@ Result<std::vector<float>> KeyTimes(std::span<const std::uint32_t> frames, doubl
     for (const std::uint32_t f : frames) {
         const auto t = static_cast<float>(f / frameRate);
         if (!std::isfinite(t) || (!times.empty() && !(t > times.back()))) {
-            return Status::Failure("The motion is too long for glTF's times: frame " +
-                                   std::to_string(f) +
-                                   " would fall at the same time as the frame before it.");
+            return Status::Failure(MessageId::gltfTimesTooLong, f);
         }
         times.push_back(t);
     }

@@ -25,29 +25,25 @@ namespace {
 Status CheckMotion(const CFigure& figure, const CMotionData& motion,
                    std::span<const std::uint8_t> solved) {
     if (!figure.root || figure.JointCount() == 0 || motion.IsEmpty() || motion.frameCount == 0) {
-        return Status::Failure("There is no motion to export.");
+        return Status::Failure(MessageId::gltfNoMotion);
     }
     if (figure.JointCount() != motion.jointCount ||
         motion.rotations.size() != std::size_t{motion.frameCount} * motion.jointCount ||
         motion.rootPositions.size() != motion.frameCount) {
-        return Status::Failure("The motion does not fit the skeleton: the skeleton has " +
-                               std::to_string(figure.JointCount()) + " joints and the motion " +
-                               std::to_string(motion.jointCount) + ".");
+        return Status::Failure(MessageId::gltfMotionMismatch, figure.JointCount(),
+                               motion.jointCount);
     }
     if (!(motion.frameRate > 0.0) || !std::isfinite(motion.frameRate)) {
-        return Status::Failure("The motion has no frame rate.");
+        return Status::Failure(MessageId::gltfNoFrameRate);
     }
     for (std::uint32_t f = 0; f < motion.frameCount; ++f) {
         const Vector3& p = motion.rootPositions[f];
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-            return Status::Failure("The motion's root position at frame " + std::to_string(f) +
-                                   " is no number.");
+            return Status::Failure(MessageId::gltfRootNotNumber, f);
         }
     }
     if (!solved.empty() && solved.size() != motion.frameCount) {
-        return Status::Failure("The solved flags cover " + std::to_string(solved.size()) +
-                               " frames and the motion has " + std::to_string(motion.frameCount) +
-                               ".");
+        return Status::Failure(MessageId::gltfSolvedFlags, solved.size(), motion.frameCount);
     }
     return Status::Ok();
 }
@@ -173,7 +169,7 @@ Result<std::string> BuildGlb(const CFigure& figure, const CMotionData& motion,
     const std::vector<GltfJoint> joints = DescribeJoints(figure);
     const std::vector<std::uint32_t> frames = KeyedFrames(motion.frameCount, solved);
     if (frames.empty()) {
-        return Status::Failure("No frame of the motion was solved: there is nothing to export.");
+        return Status::Failure(MessageId::gltfNothingSolved);
     }
     CGltfBuffer buffer;
     buffer.Reserve(MotionBytes(joints, frames.size()) + joints.size() * 64 +
@@ -224,7 +220,7 @@ Result<std::string> ExportGltf(const CFigure& figure, const CMotionData& motion,
     try {
         return BuildGlb(figure, motion, solved, body);
     } catch (const std::bad_alloc&) {
-        return Status::Failure("There is not enough memory to export the motion as glTF.");
+        return Status::Failure(MessageId::gltfOutOfMemory);
     }
 }
 

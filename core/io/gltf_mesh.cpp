@@ -10,27 +10,28 @@ namespace kinovo {
 
 namespace {
 
-Status Inconsistent(const std::string& why) {
-    return Status::Failure("The body mesh cannot be exported: " + why + ".");
+// why: the fault, one of the gltfBody... messages.
+Status Inconsistent(MessageId why) {
+    return Status::Failure(MessageId::gltfBodyUnusable, MakeMessage(why));
 }
 
 Status CheckBody(const GltfBody& body, std::size_t jointCount) {
     const std::size_t n = body.positions.size();
     if (n == 0 || body.normals.size() != n || body.joints.size() != n || body.weights.size() != n) {
-        return Inconsistent("its vertex arrays differ in length or are empty");
+        return Inconsistent(MessageId::gltfBodyArrays);
     }
     for (std::size_t v = 0; v < n; ++v) {
         const Vector3& p = body.positions[v];
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-            return Inconsistent("a vertex's position is no number");
+            return Inconsistent(MessageId::gltfBodyPosition);
         }
     }
     if (body.indices.size() % 3 != 0) {
-        return Inconsistent("its indices do not make whole triangles");
+        return Inconsistent(MessageId::gltfBodyIndices);
     }
     for (const std::uint32_t index : body.indices) {
         if (index >= n) {
-            return Inconsistent("a triangle names a vertex it does not have");
+            return Inconsistent(MessageId::gltfBodyTriangleVertex);
         }
     }
     bool anyTriangle = false;
@@ -38,27 +39,27 @@ Status CheckBody(const GltfBody& body, std::size_t jointCount) {
         if (part.firstIndex % 3 != 0 || part.indexCount % 3 != 0 ||
             part.firstIndex > body.indices.size() ||
             part.indexCount > body.indices.size() - part.firstIndex) {
-            return Inconsistent("a part does not cover whole triangles of the mesh");
+            return Inconsistent(MessageId::gltfBodyPart);
         }
         anyTriangle = anyTriangle || part.indexCount > 0;
     }
     if (!anyTriangle) {
-        return Inconsistent("no part has a triangle");
+        return Inconsistent(MessageId::gltfBodyNoTriangle);
     }
     for (std::size_t v = 0; v < n; ++v) {
         double sum = 0.0;
         for (int k = 0; k < 4; ++k) {
             const float w = body.weights[v][k];
             if (!(w >= 0.0f) || !std::isfinite(w)) {
-                return Inconsistent("a vertex has a weight that is negative or no number");
+                return Inconsistent(MessageId::gltfBodyWeight);
             }
             if (w > 0.0f && body.joints[v][k] >= jointCount) {
-                return Inconsistent("a vertex is bound to a joint the skeleton does not have");
+                return Inconsistent(MessageId::gltfBodyJoint);
             }
             sum += w;
         }
         if (!(sum > 0.0)) {
-            return Inconsistent("a vertex is bound to no joint");
+            return Inconsistent(MessageId::gltfBodyUnbound);
         }
     }
     return Status::Ok();

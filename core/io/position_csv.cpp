@@ -69,25 +69,31 @@ std::vector<std::string> CsvNames(const MarkerView& markers) {
 
 // The rows of every marker of markers at frame f, in single precision, as the markers are drawn.
 void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerView& markers,
-                      const std::vector<std::string>& names) {
+                      const std::vector<std::string>& names, bool filledColumn) {
     for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
         Point3d p;
         const bool recorded = markers.Read(f, k, p);
         const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
                               static_cast<float>(p.z)};
         AppendRow(csv, f, -1.0, names[k], recorded ? xyz : nullptr);
+        if (filledColumn) {
+            // The row's line end makes way for the flag.
+            csv.back() = ',';
+            csv += markers.IsFilled(f, k) ? "1\n" : "0\n";
+        }
     }
 }
 
 }  // namespace
 
-std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end) {
-    std::string csv = "frame,marker,x,y,z\n";
+std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end,
+                             bool filledColumn) {
+    std::string csv = filledColumn ? "frame,marker,x,y,z,filled\n" : "frame,marker,x,y,z\n";
     const std::vector<std::string> names = CsvNames(markers);
     const auto frames =
         static_cast<std::uint32_t>(std::min<std::size_t>(end, markers.FrameCount()));
     for (std::uint32_t f = first; f < frames; ++f) {
-        AppendMarkerRows(csv, f, markers, names);
+        AppendMarkerRows(csv, f, markers, names, filledColumn);
     }
     return csv;
 }

@@ -2,7 +2,8 @@
 // solved motion (each row with its frame's time at the take's own rate), or every marker of the
 // file, at every frame of a range, in centimetres in marker space (y up, the subject's left toward
 // +x in the rest pose). A value that was not recorded (a marker's gap, a joint of a frame left
-// unsolved) has empty fields, so no made-up number passes for a measured one.
+// unsolved) has empty fields, and a marker's sample the load filled in a short gap is marked so,
+// so no made-up number passes for a measured one.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,10 @@ namespace kinovo {
 std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, const SolvedMask& solved,
                             std::uint32_t first, std::uint32_t end);
 
-// Header "frame,marker,x,y,z"; marker by name (quoted where the name needs it).
-std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end);
+// Header "frame,marker,x,y,z"; marker by name (quoted where the name needs it). The samples are
+// written as the file has them; with filledColumn, a last column "filled" says which samples the
+// load filled in short gaps (1) and which the file recorded (0).
+std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end,
+                             bool filledColumn = false);
 
 }  // namespace kinovo

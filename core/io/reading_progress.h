@@ -5,9 +5,15 @@
 #include <functional>
 #include <string_view>
 
+#include "core/result.h"
+
 namespace kinovo {
 
-// What a cancelled load tells the user; it has made nothing.
+// The failure of a load that was cancelled: it has made nothing. IsCancelledLoad knows it by its
+// id, MessageId::loadCancelled; its English text is kCancelledLoadMessage.
+inline Status CancelledLoad() {
+    return Status::Failure(MessageId::loadCancelled);
+}
 inline constexpr std::string_view kCancelledLoadMessage = "The load was cancelled.";
 
 // Told, as a reading goes, which bytes of the text it has passed over (from begin to end) and how

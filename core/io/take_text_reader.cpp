@@ -597,39 +597,32 @@ TakeTextReading Read(std::string_view text, TakeTextMarkers markers, const TextP
 
 }  // namespace
 
-std::string DescribeTakeLoadFailure(const TakeLoadResult& result) {
-    char text[256];
+Message TakeLoadFailureMessage(const TakeLoadResult& result) {
     switch (result.status) {
         case TakeLoadStatus::ok:
             return {};
         case TakeLoadStatus::notFound:
-            return "The take could not be found or read.";
+            return MakeMessage(MessageId::takeNotFound);
         case TakeLoadStatus::shortRecord:
-            std::snprintf(text, sizeof text, "Data lackness is detected at %d-th row!",
-                          static_cast<int>(result.row));
-            return text;
+            return MakeMessage(MessageId::takeShortRecord, static_cast<int>(result.row));
         case TakeLoadStatus::noRecords:
-            return "The take holds no frame records: it is empty or not a take.";
+            return MakeMessage(MessageId::takeNoRecords);
         case TakeLoadStatus::tooFewFrames:
-            std::snprintf(text, sizeof text,
-                          "The take holds only %zu frames; at least %zu are needed.", result.frames,
-                          kMinimumFrames);
-            return text;
+            return MakeMessage(MessageId::takeTooFewFrames, result.frames, kMinimumFrames);
         case TakeLoadStatus::missingMarker:
-            std::snprintf(text, sizeof text, "The take has no columns for the marker \"%s\".",
-                          std::string(MarkerName(result.marker)).c_str());
-            return text;
+            return MakeMessage(MessageId::takeMissingMarker, MarkerName(result.marker));
         case TakeLoadStatus::outOfMemory:
-            return "The take is too large to load.";
+            return MakeMessage(MessageId::takeTooLarge);
         case TakeLoadStatus::cancelled:
-            return std::string(kCancelledLoadMessage);
+            return CancelledLoad().GetMessage();
         case TakeLoadStatus::notFinite:
-            std::snprintf(text, sizeof text,
-                          "A marker value in the %d-th row is not a finite number.",
-                          static_cast<int>(result.row));
-            return text;
+            return MakeMessage(MessageId::takeNotFinite, static_cast<int>(result.row));
     }
     return {};
+}
+
+std::string DescribeTakeLoadFailure(const TakeLoadResult& result) {
+    return FormatMessage(TakeLoadFailureMessage(result));
 }
 
 TakeTextReading ReadTakeText(std::string_view text, TakeTextMarkers markers,
@@ -642,7 +635,9 @@ TakeTextReading ReadTakeText(std::string_view text, TakeTextMarkers markers,
         reading = TakeTextReading{};
         reading.result = Failure(TakeLoadStatus::outOfMemory);
     }
-    reading.result.message = DescribeTakeLoadFailure(reading.result);
+    if (!reading.result) {
+        reading.result.failure = Status::Failure(TakeLoadFailureMessage(reading.result));
+    }
     return reading;
 }
 

@@ -18,6 +18,7 @@
 #include "core/io/reading_progress.h"
 #include "core/marker_data.h"
 #include "core/marker_roles.h"
+#include "core/result.h"
 
 namespace kinovo {
 
@@ -40,21 +41,26 @@ enum class TakeLoadStatus {
     cancelled,      // the caller stopped the reading
 };
 
-// How a take load went, with the details its message needs and the message for the user.
+// How a take load went, with the details its message needs and the failure for the user.
 struct TakeLoadResult {
     TakeLoadStatus status = TakeLoadStatus::ok;
     std::size_t row = 0;               // shortRecord, notFinite: 0-based index of the frame record
     std::size_t frames = 0;            // tooFewFrames: the number of frame records found
     MarkerId marker = MarkerId::root;  // missingMarker: the first marker not found
-    std::string message;               // what to tell the user; empty for success (and see below)
+    // What to tell the user: success for success, and a silent failure where nothing is to be
+    // told (a built-in take's missing marker, which LoadMarkerTable keeps to itself).
+    Status failure;
 
     bool Succeeded() const { return status == TakeLoadStatus::ok; }
     explicit operator bool() const { return Succeeded(); }
-    const std::string& Message() const { return message; }
+    // The English text; empty for success.
+    const std::string& Message() const { return failure.Message(); }
 };
 
-// The message that tells the user what is wrong with a take; empty for success.
+// The message that tells the user what is wrong with a take; none for success.
 // A short record gives "Data lackness is detected at %d-th row!".
+kinovo::Message TakeLoadFailureMessage(const TakeLoadResult& result);
+// Its English text.
 std::string DescribeTakeLoadFailure(const TakeLoadResult& result);
 
 // Which markers a reading keeps: the 32 roles the reconstruction reads (the marker table's

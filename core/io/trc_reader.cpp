@@ -89,7 +89,7 @@ private:
 };
 
 Status Cancelled() {
-    return Status::Failure(std::string(kCancelledLoadMessage));
+    return CancelledLoad();
 }
 
 bool IsBlank(std::string_view line) {
@@ -200,17 +200,13 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     std::string_view line;
 
     if (!lines.Next(line) || !line.starts_with(kFirstKey)) {
-        return Status::Failure(
-            "Line 1 does not start with PathFileType: the file is not a TRC "
-            "file.");
+        return Status::Failure(MessageId::trcNotTrc);
     }
 
     // The header keys and, on the next line, their values.
     std::string_view keyLine, valueLine;
     if (!lines.Next(keyLine) || !lines.Next(valueLine)) {
-        return Status::Failure(
-            "The file ends before its header's keys and values (lines 2 and "
-            "3).");
+        return Status::Failure(MessageId::trcNoHeader);
     }
     const bool tabs = text.find('\t') != std::string_view::npos;
     std::vector<std::string_view> keys, values;
@@ -246,10 +242,10 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         }
     }
     if (frameRate == 0.0) {
-        return Status::Failure(
-            "The header (lines 2 and 3) gives no frame rate: DataRate is " +
-            (headerValue("DataRate") ? Quoted(*headerValue("DataRate")) : std::string("missing")) +
-            ".");
+        if (const std::optional<std::string_view> written = headerValue("DataRate")) {
+            return Status::Failure(MessageId::trcBadDataRate, Quoted(*written));
+        }
+        return Status::Failure(MessageId::trcNoDataRate);
     }
 
     std::string units = "mm";
@@ -260,20 +256,18 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     }
     const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units);
     if (!toCentimetres) {
-        return Status::Failure("The unit " + Quoted(units) +
-                               " on line 3 is not one this program reads (mm, cm or m).");
+        return Status::Failure(MessageId::trcUnknownUnit, Quoted(units));
     }
 
     // The marker names, then the coordinate columns' names.
     std::string_view nameLine;
     if (!lines.Next(nameLine)) {
-        return Status::Failure("The file ends before line 4, which names the markers.");
+        return Status::Failure(MessageId::trcNoNameLine);
     }
     std::vector<std::string_view> fields;
     SplitFields(nameLine, tabs, fields);
     if (fields.empty() || !fields[0].starts_with("Frame")) {
-        return Status::Failure("Line 4 should name the markers after Frame# and Time; it starts " +
-                               Quoted(nameLine) + ".");
+        return Status::Failure(MessageId::trcBadNameLine, Quoted(nameLine));
     }
     std::vector<std::string> markerNames;
     for (std::size_t i = 2; i < fields.size(); ++i) {
@@ -310,7 +304,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         notes.push_back("Line 5 names no X, Y, Z columns; the markers are counted by their names.");
     }
     if (markers == 0) {
-        return Status::Failure("Lines 4 and 5 name no markers.");
+        return Status::Failure(MessageId::trcNoMarkers);
     }
     if (declaredMarkers && *declaredMarkers != static_cast<double>(markers)) {
         notes.push_back("The header declares " + Quoted(*headerValue("NumMarkers")) +
@@ -334,15 +328,12 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         }
     }
     if (frames == 0) {
-        return Status::Failure("The file has no frames after its header (line " +
-                               std::to_string(afterHeader) + ").");
+        return Status::Failure(MessageId::trcNoFrames, afterHeader);
     }
     // Every value of a frame takes at least its field's separator: more samples than bytes is
     // a layout the text cannot hold, and would only make an enormous empty table.
     if (markers > text.size() / frames) {
-        return Status::Failure("The file's " + std::to_string(frames) + " frames of " +
-                               std::to_string(markers) + " markers would need more values than " +
-                               "its " + std::to_string(text.size()) + " bytes can hold.");
+        return Status::Failure(MessageId::trcTooManyValues, frames, markers, text.size());
     }
     if (const std::optional<double> declaredFrames = headerNumber("NumFrames");
         declaredFrames && *declaredFrames != static_cast<double>(frames)) {
@@ -384,8 +375,8 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         double number = 0.0;
         const FieldValue frameNumber = ParseValue(fields[0], number);
         if (frameNumber == FieldValue::junk) {
-            return Status::Failure("Line " + std::to_string(lines.LineNumber()) + ": the frame " +
-                                   "number " + Quoted(fields[0]) + " is not a number.");
+            return Status::Failure(MessageId::trcBadFrameNumber, lines.LineNumber(),
+                                   Quoted(fields[0]));
         }
         if (f == 0 && frameNumber == FieldValue::number && std::fabs(number) < 1e9) {
             data.SetFirstFrame(std::lround(number));
@@ -400,9 +391,8 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
                 const FieldValue read = column < fields.size() ? ParseValue(fields[column], room[c])
                                                                : FieldValue::missing;
                 if (read == FieldValue::junk) {
-                    return Status::Failure("Line " + std::to_string(lines.LineNumber()) +
-                                           ", column " + std::to_string(column + 1) + ": " +
-                                           Quoted(fields[column]) + " is not a number.");
+                    return Status::Failure(MessageId::trcBadValue, lines.LineNumber(), column + 1,
+                                           Quoted(fields[column]));
                 }
                 complete = complete && read == FieldValue::number;
             }

@@ -24,7 +24,7 @@ bool LooksLikeTrc(std::string_view text);
 
 // Reads a TRC file's text. progress, where given, is told how the reading goes every few thousand
 // lines (a pass that counts the frames, then one that reads them); stopped by it, the reading
-// fails with kCancelledLoadMessage.
+// fails with CancelledLoad().
 Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options = {},
                         const TextProgress& progress = {});
 

@@ -24,9 +24,9 @@ MarkerSetRecognition RecogniseMarkerSet(std::span<const std::string> labels) {
         if (subject.found.empty()) {
             continue;
         }
-        result.subjects.push_back({subject.subject,
-                                   std::string(Conventions()[subject.convention].id),
-                                   BuildLandmarkMapping(subject, labels), CoveredParts(subject)});
+        result.subjects.push_back(
+            {subject.subject, std::string(Conventions()[subject.convention].id),
+             BuildLandmarkMapping(subject, labels), CoveredParts(subject), MissingParts(subject)});
     }
     result.report = FormatRecognitionReport(recognition, labels);
     return result;

@@ -19,6 +19,8 @@ struct RecognisedSubject {
     std::string convention;       // the id of the convention naming most of its labels
     MarkerMapping mapping;        // named after the convention
     std::vector<BodyPart> parts;  // what its landmarks cover
+    // The parts they do not, with what each needs, in the file's convention (MissingParts).
+    std::string missing;
 };
 
 struct MarkerSetRecognition {

@@ -64,6 +64,22 @@ std::string Needs(const SubjectLandmarks& subject, BodyPart part) {
     return text;
 }
 
+}  // namespace
+
+std::string MissingParts(const SubjectLandmarks& subject) {
+    const std::vector<BodyPart> covered = CoveredParts(subject);
+    std::string missing;
+    for (const BodyPart part : kBodyParts) {
+        if (std::find(covered.begin(), covered.end(), part) == covered.end()) {
+            missing += (missing.empty() ? "" : "; ") + std::string(BodyPartName(part)) + " (" +
+                       Needs(subject, part) + ")";
+        }
+    }
+    return missing;
+}
+
+namespace {
+
 void DescribeSubject(const SubjectLandmarks& subject, std::span<const std::string> labels,
                      std::string& text) {
     const std::size_t total =

@@ -16,6 +16,10 @@ namespace kinovo::landmarks {
 std::string FormatRecognitionReport(const LabelRecognition& recognition,
                                     std::span<const std::string> labels);
 
+// The body parts the subject's labels do not cover, each with what it needs in the file's own
+// convention ("trunk (needs C7); head (needs the trunk)"); empty when every part is covered.
+std::string MissingParts(const SubjectLandmarks& subject);
+
 // The most labels a list names before it says how many more there are.
 inline constexpr std::size_t kMostLabelsListed = 12;
 

@@ -391,8 +391,7 @@ Result<MarkerMapping> FindBuiltInMarkerMapping(std::string_view name) {
         names += names.empty() ? "" : ", ";
         names += builtIn.name;
     }
-    return Status::Failure("There is no built-in marker mapping named '" + std::string(name) +
-                           "'; the built-in mappings are " + names + ".");
+    return Status::Failure(MessageId::mappingNoBuiltIn, name, names);
 }
 
 }  // namespace kinovo

@@ -49,10 +49,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// How a token is named in a message.
-std::string Describe(const Token& token) {
+// How a token is named in a message: quoted as written, or the end of the line in words.
+MessageArg Describe(const Token& token) {
     if (token.kind == TokenKind::end) {
-        return "the end of the line";
+        return MakeMessage(MessageId::mappingEndOfLine);
     }
     const char quote = token.kind == TokenKind::quoted ? '"' : '\'';
     std::string text(1, quote);
@@ -86,27 +86,25 @@ class LineParser {
 public:
     explicit LineParser(std::string_view line) : m_line(line) { Advance(); }
 
-    const std::string& Error() const { return m_error; }
+    const Message& Error() const { return m_error; }
 
     // True for a line of blanks and comments only.
-    bool IsBlank() const { return m_token.kind == TokenKind::end && m_error.empty(); }
+    bool IsBlank() const { return m_token.kind == TokenKind::end && m_error.IsEmpty(); }
 
     // The target and its expression's value; nothing on an error.
     std::optional<std::pair<std::string, Value>> ParseEntry() {
         if (m_token.kind != TokenKind::name) {
-            return Fail("expected a target name at the start of the line, found " +
-                        Describe(m_token));
+            return Fail(MessageId::mappingExpectedTarget, Describe(m_token));
         }
         const std::string target(m_token.text);
         if (!IsKinovoMarkerName(target)) {
-            return Fail("unknown target '" + target +
-                        "': a target is a Kinovo marker name such as root or knee_left_in");
+            return Fail(MessageId::mappingUnknownTarget, target);
         }
         if (!Advance()) {
             return std::nullopt;
         }
         if (!IsSymbol('=')) {
-            return Fail("expected '=' after '" + target + "', found " + Describe(m_token));
+            return Fail(MessageId::mappingExpectedEquals, target, Describe(m_token));
         }
         if (!Advance()) {
             return std::nullopt;
@@ -116,15 +114,17 @@ public:
             return std::nullopt;
         }
         if (m_token.kind != TokenKind::end) {
-            return Fail("unexpected " + Describe(m_token) + " after the expression");
+            return Fail(MessageId::mappingUnexpectedAfter, Describe(m_token));
         }
         return std::make_pair(target, std::move(*value));
     }
 
 private:
-    std::nullopt_t Fail(std::string message) {
-        if (m_error.empty()) {
-            m_error = std::move(message);
+    // Keeps the first fault the line has.
+    template <typename... Args>
+    std::nullopt_t Fail(MessageId id, Args&&... args) {
+        if (m_error.IsEmpty()) {
+            m_error = MakeMessage(id, std::forward<Args>(args)...);
         }
         return std::nullopt;
     }
@@ -159,11 +159,11 @@ private:
         if (c == '"') {
             const std::size_t close = m_line.find('"', start + 1);
             if (close == std::string_view::npos) {
-                m_error = "a quoted label is not closed";
+                m_error = MakeMessage(MessageId::mappingQuoteNotClosed);
                 return false;
             }
             if (close == start + 1) {
-                m_error = "an empty quoted label";
+                m_error = MakeMessage(MessageId::mappingEmptyQuote);
                 return false;
             }
             m_pos = close + 1;
@@ -175,14 +175,14 @@ private:
             m_token = {TokenKind::symbol, m_line.substr(start, 1)};
             return true;
         }
-        char text[48];
         if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) {
-            std::snprintf(text, sizeof text, "unexpected character '%c'", c);
+            m_error = MakeMessage(MessageId::mappingUnexpectedCharacter, std::string(1, c));
         } else {
-            std::snprintf(text, sizeof text, "unexpected byte 0x%02X",
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%02X",
                           static_cast<unsigned>(static_cast<unsigned char>(c)));
+            m_error = MakeMessage(MessageId::mappingUnexpectedByte, hex);
         }
-        m_error = text;
         return false;
     }
 
@@ -220,7 +220,7 @@ private:
         const char* last = first + m_token.text.size();
         const std::from_chars_result read = std::from_chars(first, last, number);
         if (read.ec != std::errc() || read.ptr != last || !std::isfinite(number)) {
-            return Fail("the number " + Describe(m_token) + " is out of range");
+            return Fail(MessageId::mappingNumberOutOfRange, Describe(m_token));
         }
         if (!Advance()) {
             return std::nullopt;
@@ -245,14 +245,14 @@ private:
         std::size_t count = 0;
         for (;;) {
             if (IsSymbol(')') && count == 0) {
-                return Fail("mid( needs at least one marker");
+                return Fail(MessageId::mappingMidEmpty);
             }
             std::optional<Value> argument = ParseSum(depth + 1);
             if (!argument) {
                 return std::nullopt;
             }
             if (!argument->isPoint) {
-                return Fail("mid( takes markers, not numbers");
+                return Fail(MessageId::mappingMidNumbers);
             }
             sum.terms.insert(sum.terms.end(), argument->terms.begin(), argument->terms.end());
             ++count;
@@ -260,7 +260,7 @@ private:
                 break;
             }
             if (!IsSymbol(',')) {
-                return Fail("expected ',' or ')' in mid(, found " + Describe(m_token));
+                return Fail(MessageId::mappingMidSeparator, Describe(m_token));
             }
             if (!Advance()) {
                 return std::nullopt;
@@ -274,7 +274,7 @@ private:
 
     std::optional<Value> ParsePrimary(int depth) {
         if (depth > kMaxNesting) {
-            return Fail("the expression nests deeper than 32 levels");
+            return Fail(MessageId::mappingTooDeep);
         }
         switch (m_token.kind) {
             case TokenKind::number:
@@ -300,7 +300,7 @@ private:
                         return std::nullopt;
                     }
                     if (!IsSymbol(')')) {
-                        return Fail("expected ')', found " + Describe(m_token));
+                        return Fail(MessageId::mappingExpectedClose, Describe(m_token));
                     }
                     if (!Advance()) {
                         return std::nullopt;
@@ -311,14 +311,14 @@ private:
             case TokenKind::end:
                 break;
         }
-        return Fail("expected a marker label, a number, mid( or (, found " + Describe(m_token));
+        return Fail(MessageId::mappingExpectedOperand, Describe(m_token));
     }
 
     std::optional<Value> ParseUnary(int depth) {
         if (IsSymbol('-') || IsSymbol('+')) {
             const double sign = IsSymbol('-') ? -1.0 : 1.0;
             if (depth > kMaxNesting) {
-                return Fail("the expression nests deeper than 32 levels");
+                return Fail(MessageId::mappingTooDeep);
             }
             if (!Advance()) {
                 return std::nullopt;
@@ -345,14 +345,14 @@ private:
             }
             if (divide) {
                 if (right->isPoint) {
-                    return Fail("cannot divide by a marker");
+                    return Fail(MessageId::mappingDivideByMarker);
                 }
                 if (right->number == 0.0) {
-                    return Fail("division by zero");
+                    return Fail(MessageId::mappingDivisionByZero);
                 }
                 left = Scaled(std::move(*left), 1.0 / right->number);
             } else if (left->isPoint && right->isPoint) {
-                return Fail("two markers cannot be multiplied");
+                return Fail(MessageId::mappingMarkersMultiplied);
             } else if (right->isPoint) {
                 left = Scaled(std::move(*right), left->number);
             } else {
@@ -374,7 +374,7 @@ private:
                 return std::nullopt;
             }
             if (left->isPoint != right->isPoint) {
-                return Fail("a number cannot be added to a marker");
+                return Fail(MessageId::mappingNumberAddedToMarker);
             }
             if (left->isPoint) {
                 for (MappingTerm& term : right->terms) {
@@ -390,7 +390,7 @@ private:
     std::string_view m_line;
     std::size_t m_pos = 0;
     Token m_token;
-    std::string m_error;
+    Message m_error;
 };
 
 // Each label once, in the order of first use, with the weights it had added up.
@@ -421,18 +421,18 @@ std::string FormatNumber(double value) {
 // The entry's terms from the expression's value, or why the value is no point of the body.
 Result<std::vector<MappingTerm>> EntryTerms(Value value) {
     if (!value.isPoint) {
-        return Status::Failure("the expression is a number, not a marker");
+        return Status::Failure(MessageId::mappingNumberNotMarker);
     }
     std::vector<MappingTerm> terms = MergedTerms(std::move(value.terms));
     double sum = 0.0;
     for (const MappingTerm& term : terms) {
         if (!std::isfinite(term.weight)) {
-            return Status::Failure("a weight is too large to compute");
+            return Status::Failure(MessageId::mappingWeightTooLarge);
         }
         sum += term.weight;
     }
     if (!(std::fabs(sum - 1.0) <= kMappingWeightTolerance)) {
-        return Status::Failure("the weights add up to " + FormatNumber(sum) + ", not 1");
+        return Status::Failure(MessageId::mappingWeightsSum, FormatNumber(sum));
     }
     // A label whose weights cancel does not take part: the point does not depend on it, so its
     // absence must not make the point missing.
@@ -447,7 +447,6 @@ Result<std::vector<MappingTerm>> EntryTerms(Value value) {
 Result<MarkerMapping> ParseMarkerMapping(std::string_view text, std::string name) {
     MarkerMapping mapping;
     mapping.name = std::move(name);
-    const std::string prefix = mapping.name.empty() ? "" : mapping.name + ", ";
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -462,9 +461,12 @@ Result<MarkerMapping> ParseMarkerMapping(std::string_view text, std::string name
         ++lineNumber;
         start = end + 1;
 
-        const auto fail = [&](const std::string& message) {
-            return Status::Failure(prefix + "line " + std::to_string(lineNumber) + ": " + message +
-                                   ".");
+        // "name, line 3: division by zero.", or without the name for a mapping that has none.
+        const auto fail = [&](Message fault) {
+            return mapping.name.empty()
+                       ? Status::Failure(MessageId::mappingLine, lineNumber, std::move(fault))
+                       : Status::Failure(MessageId::mappingNamedLine, mapping.name, lineNumber,
+                                         std::move(fault));
         };
         LineParser parser(line);
         if (parser.IsBlank()) {
@@ -475,19 +477,17 @@ Result<MarkerMapping> ParseMarkerMapping(std::string_view text, std::string name
             return fail(parser.Error());
         }
         if (const MappingEntry* earlier = mapping.Find(entry->first)) {
-            return fail("'" + entry->first + "' is given twice (first on line " +
-                        std::to_string(earlier->line) + ")");
+            return fail(MakeMessage(MessageId::mappingGivenTwice, entry->first, earlier->line));
         }
         Result<std::vector<MappingTerm>> terms = EntryTerms(std::move(entry->second));
         if (!terms) {
-            return fail(terms.Message());
+            return fail(terms.GetStatus().GetMessage());
         }
         mapping.entries.push_back({std::move(entry->first), std::move(terms).Value(), lineNumber});
     }
     if (mapping.entries.empty()) {
-        return Status::Failure(
-            (mapping.name.empty() ? std::string("The marker mapping") : mapping.name) +
-            " gives no marker: it has no line of the form target = expression.");
+        return mapping.name.empty() ? Status::Failure(MessageId::mappingEmpty)
+                                    : Status::Failure(MessageId::mappingNamedEmpty, mapping.name);
     }
     return mapping;
 }
@@ -496,16 +496,14 @@ Result<MarkerMapping> LoadMarkerMappingFile(const std::string& path) {
     const std::filesystem::path file(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        return Status::Failure("The marker mapping file '" + path + "' does not exist or is not " +
-                               "a file.");
+        return Status::Failure(MessageId::mappingFileMissing, path);
     }
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
-        return Status::Failure("The marker mapping file '" + path + "' cannot be read.");
+        return Status::Failure(MessageId::mappingFileUnreadable, path);
     }
     if (size > kMaxMappingFileBytes) {
-        return Status::Failure("The marker mapping file '" + path +
-                               "' is larger than 1 MiB: it is not a marker mapping.");
+        return Status::Failure(MessageId::mappingFileTooLarge, path);
     }
     std::ifstream in(file, std::ios::binary);
     // At most one byte more than a mapping may have, however large the file has grown since its
@@ -514,11 +512,10 @@ Result<MarkerMapping> LoadMarkerMappingFile(const std::string& path) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (!in.is_open() || in.bad()) {
-        return Status::Failure("The marker mapping file '" + path + "' cannot be read.");
+        return Status::Failure(MessageId::mappingFileUnreadable, path);
     }
     if (text.size() > kMaxMappingFileBytes) {
-        return Status::Failure("The marker mapping file '" + path +
-                               "' is larger than 1 MiB: it is not a marker mapping.");
+        return Status::Failure(MessageId::mappingFileTooLarge, path);
     }
     return ParseMarkerMapping(text, file.stem().string());
 }

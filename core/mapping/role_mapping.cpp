@@ -120,13 +120,21 @@ MarkerView RoleMarkers(const RoleMapping& mapping) {
 }
 
 MarkerView MarkersBesideTheRoles(const MarkerData& points, const RoleMapping& mapping) {
+    const RoleMapping* one[] = {&mapping};
+    return MarkersBesideTheRoles(points, one);
+}
+
+MarkerView MarkersBesideTheRoles(const MarkerData& points,
+                                 std::span<const RoleMapping* const> mappings) {
     std::vector<bool> direct(points.MarkerCount(), false);
-    for (int k = 0; k < kMarkerCount; ++k) {
-        const std::optional<std::size_t> role =
-            mapping.markers.FindMarker(MarkerName(static_cast<MarkerId>(k)));
-        if (role) {
-            if (const std::optional<std::size_t> point = mapping.markers.SourcePoint(*role)) {
-                direct[*point] = true;
+    for (const RoleMapping* mapping : mappings) {
+        for (int k = 0; k < kMarkerCount; ++k) {
+            const std::optional<std::size_t> role =
+                mapping->markers.FindMarker(MarkerName(static_cast<MarkerId>(k)));
+            if (role) {
+                if (const std::optional<std::size_t> point = mapping->markers.SourcePoint(*role)) {
+                    direct[*point] = true;
+                }
             }
         }
     }

@@ -52,5 +52,8 @@ MarkerView RoleMarkers(const RoleMapping& mapping);
 // The positions of points that no role is read from directly (a role given as one of the points
 // itself), under their own labels: what is drawn beside the roles.
 MarkerView MarkersBesideTheRoles(const MarkerData& points, const RoleMapping& mapping);
+// The same beside the roles of every mapping (one per subject of a file).
+MarkerView MarkersBesideTheRoles(const MarkerData& points,
+                                 std::span<const RoleMapping* const> mappings);
 
 }  // namespace kinovo

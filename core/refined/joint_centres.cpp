@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/refined/functional_fits.h"
@@ -45,8 +47,14 @@ constexpr int kRefinements = 2;
 // Without a head-top marker the top is this many head breadths above the temples.
 constexpr double kHeadTopPerBreadth = 0.7;
 
+// The side as in marker names ("knee_left").
 const char* SideName(std::size_t side) {
     return side == kLeft ? "left" : "right";
+}
+
+// The side as a word of a message, which a translation translates.
+Message SideWord(std::size_t side) {
+    return MakeMessage(side == kLeft ? MessageId::wordLeft : MessageId::wordRight);
 }
 
 Track Midpoints(const Track& a, const Track& b) {
@@ -212,7 +220,7 @@ double BendRange(const HingeSetting& s, const Track& joint) {
 
 // The centre inward of the lateral marker along the flexion axis. With previous (an estimate of
 // the centre) the bend is measured at it rather than at the marker, which sits off the joint.
-Result<JointCentre> LateralCentre(const char* joint, std::size_t side, const HingeSetting& s,
+Result<JointCentre> LateralCentre(MessageId joint, std::size_t side, const HingeSetting& s,
                                   double inset, bool widthFromFile,
                                   const Track* previous = nullptr) {
     const std::size_t frames = s.lateral.points.size();
@@ -222,9 +230,7 @@ Result<JointCentre> LateralCentre(const char* joint, std::size_t side, const Hin
     const Track& hinge = previous != nullptr ? *previous : s.lateral;
     const Track axes = FlexionAxes(s, hinge, above);
     if (axes.ValidCount() == 0) {
-        return Status::Failure(std::string("The ") + SideName(side) + " " + joint +
-                               " has only its lateral marker, and the limb never bends enough to "
-                               "show its flexion axis.");
+        return Status::Failure(MessageId::refinedLateralOnly, SideWord(side), MakeMessage(joint));
     }
     JointCentre j;
     j.rule = above.Present() ? CentreRule::lateralAndAxis : CentreRule::lateralAndPlane;
@@ -294,10 +300,7 @@ Result<JointCentre> HipCentre(const SkinMarkers& m, const SegmentPoses& pelvis, 
     const Track& sideR = m.waistSide[kRight];
     if (!sideL.Present() || !sideR.Present() || !m.waistBack[kLeft].Present() ||
         !m.waistBack[kRight].Present()) {
-        return Status::Failure(std::string("The ") + SideName(side) +
-                               " hip moves too little to find its centre from the motion, and "
-                               "the regression needs the markers waist_side_left, "
-                               "waist_side_right, waist_back_left and waist_back_right.");
+        return Status::Failure(MessageId::refinedHipRegression, SideWord(side));
     }
     const double width = MedianDistance(sideL, sideR);
     const double depth =
@@ -316,9 +319,8 @@ Result<JointCentre> ShoulderCentre(const SegmentPoses& thorax, const LimbMarkers
                                    const Track& elbow, double markerDiameter) {
     const Track& acromion = limb.acromion;
     if (!acromion.Present()) {
-        return Status::Failure(std::string("The ") + SideName(side) +
-                               " shoulder needs its acromion marker (shoulder_" + SideName(side) +
-                               ").");
+        return Status::Failure(MessageId::refinedNoAcromion, SideWord(side),
+                               std::string("shoulder_") + SideName(side));
     }
     JointCentre j;
     SphereFit tried;
@@ -397,16 +399,14 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
-    const auto missing = [&](const char* what) {
-        return Status::Failure(std::string("The ") + name + " " + what + " marker is missing (" +
-                               what + "_" + name + ").");
-    };
-    for (const auto& [track, what] : {std::pair{&l.kneeOut, "knee"},
-                                      {&l.ankleOut, "ankle"},
-                                      {&l.elbowOut, "elbow"},
-                                      {&l.wristOut, "wrist"}}) {
+    for (const auto& [track, what, word] :
+         {std::tuple{&l.kneeOut, "knee", MessageId::wordKnee},
+          std::tuple{&l.ankleOut, "ankle", MessageId::wordAnkle},
+          std::tuple{&l.elbowOut, "elbow", MessageId::wordElbow},
+          std::tuple{&l.wristOut, "wrist", MessageId::wordWrist}}) {
         if (!track->Present()) {
-            return missing(what);
+            return Status::Failure(MessageId::refinedMarkerMissing, SideWord(side),
+                                   MakeMessage(word), std::string(what) + "_" + name);
         }
     }
     Status failure;
@@ -456,7 +456,7 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         // The foot stands at a right angle to the shank: the plane of knee, ankle and forefoot
         // is always defined, and its normal is the ankle's axis.
         const HingeSetting ankle{l.ankleOut, {}, kneeCentre, l.foot, side == kLeft};
-        return LateralCentre("ankle", side, ankle,
+        return LateralCentre(MessageId::wordAnkle, side, ankle,
                              Inset(subject.ankleWidth[side], kAnkleWidthPerShank,
                                    MedianDistance(kneeCentre, l.ankleOut), diameter),
                              subject.ankleWidth[side].has_value());
@@ -469,9 +469,9 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         const std::vector<const Track*> thigh =
             PresentTracks({&c.hip.centre, &l.thigh, &l.kneeOut});
         const HingeSetting first{l.kneeOut, thigh, c.hip.centre, l.ankleOut, side == kRight};
-        if (!Take(
-                LateralCentre("knee", side, first, kneeInset, subject.kneeWidth[side].has_value()),
-                c.knee, failure)) {
+        if (!Take(LateralCentre(MessageId::wordKnee, side, first, kneeInset,
+                                subject.kneeWidth[side].has_value()),
+                  c.knee, failure)) {
             return failure;
         }
         const int rounds = c.knee.rule == CentreRule::lateralAndAxis ? kRefinements : 0;
@@ -482,7 +482,7 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
             const HingeSetting refined{l.kneeOut, thigh, c.hip.centre, c.ankle.centre,
                                        side == kRight};
             const Track knee = c.knee.centre;
-            if (!Take(LateralCentre("knee", side, refined, kneeInset,
+            if (!Take(LateralCentre(MessageId::wordKnee, side, refined, kneeInset,
                                     subject.kneeWidth[side].has_value(), &knee),
                       c.knee, failure)) {
                 return failure;
@@ -517,7 +517,8 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
                                  c.shoulder.centre,
                                  wristPair || wristComputed ? c.wrist.centre : l.wristOut,
                                  side == kLeft};
-        if (!Take(LateralCentre("elbow", side, elbow, inset, subject.elbowWidth[side].has_value()),
+        if (!Take(LateralCentre(MessageId::wordElbow, side, elbow, inset,
+                                subject.elbowWidth[side].has_value()),
                   c.elbow, failure)) {
             return failure;
         }
@@ -526,7 +527,7 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         const int rounds = c.elbow.rule == CentreRule::lateralAndAxis ? kRefinements : 0;
         for (int round = 0; round < rounds; ++round) {
             const Track previous = c.elbow.centre;
-            if (!Take(LateralCentre("elbow", side, elbow, inset,
+            if (!Take(LateralCentre(MessageId::wordElbow, side, elbow, inset,
                                     subject.elbowWidth[side].has_value(), &previous),
                       c.elbow, failure)) {
                 return failure;
@@ -540,7 +541,8 @@ Status EstimateSide(const SkinMarkers& m, const SubjectMeasures& subject, Centre
         const HingeSetting wrist{l.wristOut,
                                  PresentTracks({&c.elbow.centre, &l.forearm, &l.wristOut}),
                                  c.elbow.centre, l.hand, side == kLeft};
-        if (!Take(LateralCentre("wrist", side, wrist, inset, subject.wristWidth[side].has_value()),
+        if (!Take(LateralCentre(MessageId::wordWrist, side, wrist, inset,
+                                subject.wristWidth[side].has_value()),
                   c.wrist, failure)) {
             return failure;
         }
@@ -588,17 +590,11 @@ Result<CentreEstimates> EstimateJointCentres(const SkinMarkers& m, const Subject
     e.computedCentres = computedSet;
     e.pelvis = FitPelvis(m, computedSet);
     if (!e.pelvis.Present()) {
-        return Status::Failure(
-            "The pelvis cannot be followed: it needs waist_back_left and waist_back_right, "
-            "waist_side_left and waist_side_right or waist_center, recorded together in some "
-            "frames.");
+        return Status::Failure(MessageId::refinedNoPelvis);
     }
     e.thorax = FitThorax(m, computedSet);
     if (!e.thorax.Present()) {
-        return Status::Failure(
-            "The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) "
-            "and "
-            "chest_front with chest_back or chest, recorded together in some frames.");
+        return Status::Failure(MessageId::refinedNoThorax);
     }
     e.head = FitHead(m);
     for (std::size_t side : kSides) {

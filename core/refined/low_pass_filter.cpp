@@ -70,15 +70,13 @@ Status CheckLowPass(const LowPassSettings& settings, double frameRate) {
         return Status::Ok();
     }
     if (!(std::isfinite(frameRate) && frameRate > 0.0)) {
-        return Status::Failure("The take has no frame rate, so its markers cannot be filtered.");
+        return Status::Failure(MessageId::lowPassNoFrameRate);
     }
     const double highest = kHighestLowPassFraction * frameRate;
     if (!(std::isfinite(settings.cutoffHz) && settings.cutoffHz > 0.0 &&
           settings.cutoffHz <= highest)) {
-        return Status::Failure("The low-pass cut-off of " + Number(settings.cutoffHz) +
-                               " Hz is refused: at " + Number(frameRate) +
-                               " frames per second it must be above 0 and at most " +
-                               Number(highest) + " Hz (0.45 x the frame rate).");
+        return Status::Failure(MessageId::lowPassRefused, Number(settings.cutoffHz),
+                               Number(frameRate), Number(highest));
     }
     return Status::Ok();
 }

@@ -175,8 +175,7 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     const CentreEstimates& centres = estimated.Value();
     const BodyModel body = MeasureSegments(centres, markers);
     if (!IsWhole(body.metrics)) {
-        out.status =
-            Status::Failure("The segments could not be measured: no frame has every joint centre.");
+        out.status = Status::Failure(MessageId::refinedNotMeasured);
         return out;
     }
 

@@ -65,22 +65,19 @@ GltfBody GltfBodyFromSkin(const SkinMeshData& mesh) {
 
 Result<GltfBody> LoadGltfBody(const BodyFiles& files, const BodyMetrics& metrics) {
     if (metrics.IsZero()) {
-        return Status::Failure("The body is left out: the subject was not measured.");
+        return Status::Failure(MessageId::bodyNotMeasured);
     }
     Landmarks landmarks{};
     std::ifstream landmarkFile(files.landmarks);
     if (!landmarkFile) {
-        return Status::Failure("The body is left out: the landmark file \"" + files.landmarks +
-                               "\" cannot be read.");
+        return Status::Failure(MessageId::bodyLandmarksUnreadable, files.landmarks);
     }
     if (!ReadLandmarks(landmarkFile, landmarks)) {
-        return Status::Failure("The body is left out: the landmark file \"" + files.landmarks +
-                               "\" does not hold the sixteen landmarks.");
+        return Status::Failure(MessageId::bodyLandmarksIncomplete, files.landmarks);
     }
     SkinMeshData mesh;
     if (!LoadXFile(files.mesh, mesh)) {
-        return Status::Failure("The body is left out: the body mesh \"" + files.mesh +
-                               "\" cannot be read or used.");
+        return Status::Failure(MessageId::bodyMeshUnusable, files.mesh);
     }
     AssignBlendWeights(landmarks, mesh.vertices);
     const std::vector<SkinVertex> rest = mesh.vertices;

@@ -2,28 +2,55 @@
 
 namespace kinovo {
 
+namespace {
+
+// The pose of the frame is held from an earlier one: the solution did not solve it.
+bool IsHeld(const Solution& solution, std::uint32_t posedFrame) {
+    return solution.HasMotion() && posedFrame < solution.motion->frameCount &&
+           !solution.solved.IsFrameSolved(posedFrame);
+}
+
+// The solution has a motion and solved no joint of it at the frame.
+bool NoJointSolved(const Solution& solution, std::uint32_t frame) {
+    if (!IsHeld(solution, frame)) {
+        return false;
+    }
+    for (std::uint32_t j = 0; j < solution.motion->jointCount; ++j) {
+        if (solution.solved.IsSolved(frame, j)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
                         std::uint32_t posedFrame, const DisplaySettings& display) {
     SceneFrame scene;
-    scene.figure = figure;
     scene.frame = frame;
     scene.display = display;
+    const bool markersOnly = !display.m_bShowModelPoints;
     if (take.capture) {
-        scene.roles = {&take.roles, !display.m_bShowModelPoints};
+        scene.roles = {&take.roles, markersOnly};
         // A take text shows its roles, as it always has; a capture file every marker it holds.
         if (display.m_bShowAllMarkers || !take.capture->kinovoNames) {
-            scene.others = {&take.others, !display.m_bShowModelPoints};
+            scene.others = {&take.others, markersOnly};
         }
     }
     // A pose the method never saw at this frame is no pose of the subject's: nothing of the
     // skeleton stands beside the markers.
-    if (IsNothingSolvedAt(take, posedFrame)) {
-        scene.figure = nullptr;
+    scene.figure = NoJointSolved(take.solution, posedFrame) ? nullptr : figure;
+    scene.poseHeld = scene.figure != nullptr && IsHeld(take.solution, posedFrame);
+    for (const LoadedBody& body : take.otherBodies) {
+        const MarkerSet roles = {&body.roles, markersOnly};
+        if (body.solution.HasMotion() && !NoJointSolved(body.solution, posedFrame)) {
+            scene.moreBodies.push_back(
+                {body.solution.figure.get(), roles, IsHeld(body.solution, posedFrame)});
+        } else {
+            scene.moreBodies.push_back({nullptr, roles, false});
+        }
     }
-    const CMotionData& motion = *take.solution.motion;
-    scene.poseHeld = scene.figure != nullptr && take.HasMotion() &&
-                     posedFrame < motion.frameCount &&
-                     !take.solution.solved.IsFrameSolved(posedFrame);
     return scene;
 }
 
@@ -32,19 +59,7 @@ bool IsCaptureFile(const LoadedTake& take) {
 }
 
 bool IsNothingSolvedAt(const LoadedTake& take, std::uint32_t frame) {
-    if (!take.HasMotion() || frame >= take.solution.motion->frameCount) {
-        return false;
-    }
-    const SolvedMask& solved = take.solution.solved;
-    if (solved.IsFrameSolved(frame)) {
-        return false;
-    }
-    for (std::uint32_t j = 0; j < take.solution.motion->jointCount; ++j) {
-        if (solved.IsSolved(frame, j)) {
-            return false;
-        }
-    }
-    return true;
+    return NoJointSolved(take.solution, frame);
 }
 
 }  // namespace kinovo

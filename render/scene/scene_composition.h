@@ -16,7 +16,9 @@
 namespace kinovo {
 
 // frame is the row whose markers are drawn; posedFrame the frame the figure is posed at (the two
-// differ by a step during playback).
+// differ by a step during playback). The other bodies of a file of several subjects are drawn
+// with their own figures, which the caller poses at posedFrame as it poses the first
+// (PoseBodies in core/take_loading.h).
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
                         std::uint32_t posedFrame, const DisplaySettings& display);
 

@@ -224,6 +224,17 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
     if (scene.display.m_bShowSkin) {
         keep(DrawSkin(scene.figure, scene.poseHeld, camera));
     }
+    for (const SceneBody& body : scene.moreBodies) {
+        if (scene.display.m_bShowSkeleton) {
+            m_pEffect->SetTechnique(m_hPhongShader);
+            const Vector4 colour = body.poseHeld ? kHeldBoneColor : kBoneColor;
+            SetColors(colour, colour);
+            keep(DrawSkeleton(body.figure, camera));
+        }
+        if (scene.display.m_bShowMarkers) {
+            keep(DrawMarkerSet(body.roles, scene.frame, kMarkerColor, camera));
+        }
+    }
     if (scene.display.m_bShowMarkers) {
         keep(scene.roles.view != nullptr
                  ? DrawMarkerSet(scene.roles, scene.frame, kMarkerColor, camera)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/body_metrics.h"
 #include "core/capture/marker_view.h"
@@ -57,6 +58,14 @@ struct MarkerSet {
     }
 };
 
+// A further body of a recording of several subjects: its posed skeleton and its roles, drawn
+// beside the first body's (the body mesh is the first body's alone).
+struct SceneBody {
+    const CFigure* figure = nullptr;
+    MarkerSet roles;
+    bool poseHeld = false;
+};
+
 // What one frame shows.
 struct SceneFrame {
     const CFigure* figure = nullptr;   // the posed skeleton, or none
@@ -72,6 +81,8 @@ struct SceneFrame {
     // The pose is held from an earlier frame (markers it needs were not recorded here): the
     // skeleton and the body are drawn greyed.
     bool poseHeld = false;
+    // The other subjects of the recording, where it has several.
+    std::vector<SceneBody> moreBodies;
 };
 
 inline constexpr std::uint32_t kBackgroundColor = 0xFF40403C;

@@ -47,8 +47,15 @@ std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, doub
     return static_cast<std::uint32_t>(std::clamp(frame, 0.0, sourceFrames - 1.0));
 }
 
-void CopyFigure(const CFigure& from, CFigure& to) {
-    to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
+void CopyFigures(const LoadedTake& take, VideoFigures& figures) {
+    const auto copy = [](const CFigure& from, CFigure& to) {
+        to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
+    };
+    copy(*take.solution.figure, figures.first);
+    figures.others = std::vector<CFigure>(take.otherBodies.size());
+    for (std::size_t b = 0; b < take.otherBodies.size(); ++b) {
+        copy(*take.otherBodies[b].solution.figure, figures.others[b]);
+    }
 }
 
 Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& source,
@@ -56,8 +63,7 @@ Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& sour
     // Square pixels in the file: the projection's aspect is the picture's.
     const HRESULT hr = renderer.Setup(1.0f, request.files, request.display.size);
     if (FAILED(hr)) {
-        return Status::Failure(std::string("The graphics for the video could not be set up: ") +
-                               ResultName(hr) + ".");
+        return Status::Failure(MessageId::videoGraphics, ResultName(hr));
     }
     renderer.FitSkin(source.take->solution.body);
     if (source.light) {
@@ -68,10 +74,16 @@ Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& sour
 }
 
 QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
-                      const DisplaySettings& display, CFigure& figure, std::uint32_t frame) {
-    const Solution& solution = source.take->solution;
-    ApplyMotionFrame(figure, *solution.motion, frame);
-    const SceneFrame scene = ComposeScene(*source.take, &figure, frame, frame, display);
+                      const DisplaySettings& display, VideoFigures& figures, std::uint32_t frame) {
+    const LoadedTake& take = *source.take;
+    ApplyMotionFrame(figures.first, *take.solution.motion, frame);
+    SceneFrame scene = ComposeScene(take, &figures.first, frame, frame, display);
+    for (std::size_t b = 0; b < take.otherBodies.size() && b < scene.moreBodies.size(); ++b) {
+        if (scene.moreBodies[b].figure != nullptr) {
+            ApplyMotionFrame(figures.others[b], *take.otherBodies[b].solution.motion, frame);
+            scene.moreBodies[b].figure = &figures.others[b];
+        }
+    }
     const FrameOutcome outcome = renderer.RenderScene(scene, *source.camera, false, 0);
     if (!outcome.drawn) {
         return {};
@@ -90,21 +102,20 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     if (source.take == nullptr || source.camera == nullptr || !source.take->HasMotion() ||
         !source.take->solution.figure->root ||
         source.take->solution.figure->JointCount() != source.take->solution.motion->jointCount) {
-        return Status::Failure("There is no motion to film: choose a take first.");
+        return Status::Failure(MessageId::videoNoMotion);
     }
     const Solution& solution = source.take->solution;
     const CMotionData& motion = *solution.motion;
     const std::uint32_t end = std::min(request.end, motion.frameCount);
     if (request.first >= end) {
-        return Status::Failure("The frames to film are outside the take (it has " +
-                               std::to_string(motion.frameCount) + " frames).");
+        return Status::Failure(MessageId::videoFramesOutside, motion.frameCount);
     }
     const double takeRate = motion.frameRate > 0.0 ? motion.frameRate : 100.0;
     const QSize size = request.display.size;
     const VideoFormat format = {size.width(), size.height(),
                                 request.frameRate > 0.0 ? request.frameRate : takeRate};
-    if (const std::string problem = VideoFormatProblem(format); !problem.empty()) {
-        return Status::Failure(problem);
+    if (Message problem = VideoFormatProblem(format); !problem.IsEmpty()) {
+        return Status::Failure(std::move(problem));
     }
 
     CSceneRenderer renderer;
@@ -118,8 +129,8 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     }
     CVideoWriter& writer = *opened.Value();
 
-    CFigure figure;
-    CopyFigure(*solution.figure, figure);
+    VideoFigures figures;
+    CopyFigures(*source.take, figures);
     // The frame-rate figure measures the live view's drawing; a file has none.
     DisplaySettings display = request.display;
     display.m_bShowFrameRate = false;
@@ -128,16 +139,16 @@ Status ExportSceneVideo(const SceneVideoSource& source, const SceneVideoRequest&
     for (std::uint32_t i = 0; i < total; ++i) {
         const std::uint32_t f =
             request.first + VideoSourceFrame(i, sourceFrames, takeRate, format.frameRate);
-        const QImage image = DrawVideoFrame(renderer, source, display, figure, f);
+        const QImage image = DrawVideoFrame(renderer, source, display, figures, f);
         if (image.isNull()) {
-            return Status::Failure("Frame " + std::to_string(f) + " could not be drawn.");
+            return Status::Failure(MessageId::videoFrameNotDrawn, f);
         }
         if (const Status written = writer.WriteFrame(image.constBits(), image.bytesPerLine());
             !written) {
             return written;
         }
         if (progress && !progress(i + 1, total)) {
-            return Status::Failure("The video export was cancelled.");
+            return Status::Failure(MessageId::videoCancelled);
         }
     }
     return writer.Finish();

@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/result.h"
 #include "core/take_loading.h"
@@ -49,19 +50,24 @@ std::uint32_t VideoFrameCount(std::uint32_t sourceFrames, double takeRate, doubl
 std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, double takeRate,
                                double videoRate);
 
-// Makes to a copy of from's skeleton (names, offsets, pose), to be posed apart from it.
-void CopyFigure(const CFigure& from, CFigure& to);
+// Copies of a take's skeletons (the first body's, then every other's), to be posed apart from
+// the take's own.
+struct VideoFigures {
+    CFigure first;
+    std::vector<CFigure> others;
+};
+void CopyFigures(const LoadedTake& take, VideoFigures& figures);
 
 // Sets renderer up as the video draws: square pixels at the request's size, the skin fitted to the
 // take, the source's light and camera. Fails when the graphics cannot be set up.
 Status SetUpVideoRenderer(CSceneRenderer& renderer, const SceneVideoSource& source,
                           const SceneVideoRequest& request);
 
-// Draws video frame `frame` of the take (posing figure, a copy of the take's, at it) with a
+// Draws video frame `frame` of the take (posing the copies of its skeletons at it) with a
 // renderer set up for the video, and paints its labels: the picture the video holds before it is
 // encoded.
 QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
-                      const DisplaySettings& display, CFigure& figure, std::uint32_t frame);
+                      const DisplaySettings& display, VideoFigures& figures, std::uint32_t frame);
 
 // Films the range of the take into request.path. Fails, leaving the target as it was, for an
 // empty range or take, a size or rate the file cannot have, graphics that cannot be set up, a

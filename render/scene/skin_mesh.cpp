@@ -53,18 +53,15 @@ Status CSkinMesh::LoadSkin(const std::string& landmarkPath, const std::string& m
                            CGraphicsDevice* device) {
     std::ifstream landmarks(landmarkPath);
     if (!landmarks) {
-        return Status::Failure("The body is left out: the landmark file \"" + landmarkPath +
-                               "\" cannot be read.");
+        return Status::Failure(MessageId::bodyLandmarksUnreadable, landmarkPath);
     }
     // A skin bound to made-up landmarks would be worse than none: an incomplete file drops it.
     if (!ReadLandmarks(landmarks, m_vLandmarks)) {
-        return Status::Failure("The body is left out: the landmark file \"" + landmarkPath +
-                               "\" does not hold the sixteen landmarks.");
+        return Status::Failure(MessageId::bodyLandmarksIncomplete, landmarkPath);
     }
     landmarks.close();
     if (FAILED(Load(device, meshPath))) {
-        return Status::Failure("The body is left out: the body mesh \"" + meshPath +
-                               "\" cannot be read or used.");
+        return Status::Failure(MessageId::bodyMeshUnusable, meshPath);
     }
     CopyRestVertices();
     return Status::Ok();

@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+
+#include "core/io/system_reason.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -36,25 +37,23 @@ std::string FfmpegMessage(int error) {
     return text;
 }
 
-Status CannotWrite(const std::string& path, const std::string& reason) {
-    return Status::Failure("Cannot write the video \"" + path + "\": " + reason);
+// reason: FFmpeg's own words, or why in words of the program's.
+Status CannotWrite(const std::string& path, MessageArg reason) {
+    return Status::Failure(MessageId::videoCannotWrite, path, std::move(reason));
 }
 
 }  // namespace
 
-std::string VideoFormatProblem(const VideoFormat& format) {
+Message VideoFormatProblem(const VideoFormat& format) {
     if (format.width < 2 || format.height < 2 || format.width > kMaxSide ||
         format.height > kMaxSide) {
-        return "The video size " + std::to_string(format.width) + " x " +
-               std::to_string(format.height) + " is out of range (2 to " +
-               std::to_string(kMaxSide) + " pixels a side).";
+        return MakeMessage(MessageId::videoSizeOutOfRange, format.width, format.height, kMaxSide);
     }
     if (format.width % 2 != 0 || format.height % 2 != 0) {
-        return "The video size " + std::to_string(format.width) + " x " +
-               std::to_string(format.height) + " must be even on both sides.";
+        return MakeMessage(MessageId::videoSizeOdd, format.width, format.height);
     }
     if (!(format.frameRate > 0.0) || !(format.frameRate <= kMaxFrameRate)) {
-        return "The video frame rate must be above 0 and at most 1000 frames a second.";
+        return MakeMessage(MessageId::videoFrameRate);
     }
     return {};
 }
@@ -92,7 +91,7 @@ struct CVideoWriter::Impl {
         int result = avcodec_send_frame(encoder, input);
         if (result < 0) {
             return CannotWrite(path,
-                               "the encoder refused a picture (" + FfmpegMessage(result) + ")");
+                               MakeMessage(MessageId::videoEncoderRefused, FfmpegMessage(result)));
         }
         for (;;) {
             result = avcodec_receive_packet(encoder, packet);
@@ -100,7 +99,8 @@ struct CVideoWriter::Impl {
                 return Status::Ok();
             }
             if (result < 0) {
-                return CannotWrite(path, "the encoder failed (" + FfmpegMessage(result) + ")");
+                return CannotWrite(
+                    path, MakeMessage(MessageId::videoEncoderFailed, FfmpegMessage(result)));
             }
             av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
             packet->stream_index = stream->index;
@@ -118,8 +118,8 @@ CVideoWriter::~CVideoWriter() = default;
 
 Result<std::unique_ptr<CVideoWriter>> CVideoWriter::Open(const std::string& path,
                                                          const VideoFormat& format) {
-    if (const std::string problem = VideoFormatProblem(format); !problem.empty()) {
-        return Status::Failure(problem);
+    if (Message problem = VideoFormatProblem(format); !problem.IsEmpty()) {
+        return Status::Failure(std::move(problem));
     }
     // FFmpeg's notes on every encode would clutter a user's terminal; its errors still show.
     av_log_set_level(AV_LOG_ERROR);
@@ -131,20 +131,20 @@ Result<std::unique_ptr<CVideoWriter>> CVideoWriter::Open(const std::string& path
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        return CannotWrite(path, std::strerror(errno));
+        return CannotWrite(path, SystemReason(errno));
     }
     close(fd);
     impl->temporary = temporary;
 
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_H264);
     if (codec == nullptr) {
-        return Status::Failure("This system's FFmpeg has no H.264 encoder: no video can be made.");
+        return Status::Failure(MessageId::videoNoEncoder);
     }
     // The temporary name has no ".mp4": the container is named, not guessed.
     int result =
         avformat_alloc_output_context2(&impl->container, nullptr, "mp4", temporary.c_str());
     if (result < 0 || impl->container == nullptr) {
-        return CannotWrite(path, "no MP4 writer (" + FfmpegMessage(result) + ")");
+        return CannotWrite(path, MakeMessage(MessageId::videoNoMp4Writer, FfmpegMessage(result)));
     }
     impl->stream = avformat_new_stream(impl->container, nullptr);
     impl->encoder = avcodec_alloc_context3(codec);
@@ -152,7 +152,7 @@ Result<std::unique_ptr<CVideoWriter>> CVideoWriter::Open(const std::string& path
     impl->packet = av_packet_alloc();
     if (impl->stream == nullptr || impl->encoder == nullptr || impl->frame == nullptr ||
         impl->packet == nullptr) {
-        return CannotWrite(path, "out of memory");
+        return CannotWrite(path, MakeMessage(MessageId::videoOutOfMemory));
     }
     AVCodecContext* c = impl->encoder;
     const AVRational rate = av_d2q(format.frameRate, 100000);
@@ -180,7 +180,7 @@ Result<std::unique_ptr<CVideoWriter>> CVideoWriter::Open(const std::string& path
     result = avcodec_open2(c, codec, nullptr);
     if (result < 0) {
         return CannotWrite(path,
-                           "the H.264 encoder could not start (" + FfmpegMessage(result) + ")");
+                           MakeMessage(MessageId::videoEncoderNotStarted, FfmpegMessage(result)));
     }
     result = avcodec_parameters_from_context(impl->stream->codecpar, c);
     if (result < 0) {
@@ -201,7 +201,7 @@ Result<std::unique_ptr<CVideoWriter>> CVideoWriter::Open(const std::string& path
         sws_getContext(format.width, format.height, AV_PIX_FMT_RGB32, format.width, format.height,
                        AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (impl->converter == nullptr) {
-        return CannotWrite(path, "no conversion to YUV 4:2:0");
+        return CannotWrite(path, MakeMessage(MessageId::videoNoConversion));
     }
 
     result = avio_open(&impl->container->pb, temporary.c_str(), AVIO_FLAG_WRITE);
@@ -222,7 +222,7 @@ Result<std::unique_ptr<CVideoWriter>> CVideoWriter::Open(const std::string& path
 Status CVideoWriter::WriteFrame(const std::uint8_t* pixels, std::ptrdiff_t stride) {
     Impl& w = *m_pImpl;
     if (w.finished || pixels == nullptr) {
-        return CannotWrite(w.path, "no picture, or the video is already finished");
+        return CannotWrite(w.path, MakeMessage(MessageId::videoNoPicture));
     }
     int result = av_frame_make_writable(w.frame);
     if (result < 0) {
@@ -262,7 +262,7 @@ Status CVideoWriter::Finish() {
     const mode_t mask = umask(0);
     umask(mask);
     if (fd < 0 || fchmod(fd, 0666 & ~mask) != 0 || fsync(fd) != 0) {
-        const std::string reason = std::strerror(errno);
+        const MessageArg reason = SystemReason(errno);
         if (fd >= 0) {
             close(fd);
         }
@@ -270,7 +270,7 @@ Status CVideoWriter::Finish() {
     }
     close(fd);
     if (std::rename(w.temporary.c_str(), w.path.c_str()) != 0) {
-        return CannotWrite(w.path, std::strerror(errno));
+        return CannotWrite(w.path, SystemReason(errno));
     }
     w.finished = true;
     return Status::Ok();

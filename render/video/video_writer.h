@@ -20,9 +20,9 @@ struct VideoFormat {
     double frameRate = 100.0;  // frames per second, positive
 };
 
-// The checks Open makes of a format, for callers that ask before drawing anything: empty when
-// it can be written, else what is wrong, in the user's terms.
-std::string VideoFormatProblem(const VideoFormat& format);
+// The checks Open makes of a format, for callers that ask before drawing anything: no message
+// when it can be written, else what is wrong, in the user's terms.
+Message VideoFormatProblem(const VideoFormat& format);
 
 class CVideoWriter {
 public:

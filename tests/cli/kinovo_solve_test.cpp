@@ -400,11 +400,35 @@ TEST(KinovoSolve, AMarkerSetThatCannotBeSolvedSaysWhyButGivesItsMarkers) {
     const std::string input = testing::WriteTestFile("solve_head.c3d", writer.Bytes());
     const RunResult bvh = RunSolve(input + " --bvh " + ::testing::TempDir() + "solve_head.bvh");
     EXPECT_EQ(bvh.status, 1);
-    EXPECT_TRUE(bvh.err.starts_with("The take cannot be solved: the kinovo mapping gives no root"))
+    // Said in the file's own labels.
+    EXPECT_TRUE(bvh.err.starts_with(
+        "The take cannot be solved: its marker set does not cover the pelvis (needs LASI"))
         << bvh.err;
     const RunResult markers =
         RunSolve(input + " --markers " + ::testing::TempDir() + "solve_head.csv");
     EXPECT_EQ(markers.status, 0) << markers.err;
+}
+
+// A recording of two people: a batch writes each subject's motion under its name, one input
+// writes the first, and --subject chooses one.
+TEST(KinovoSolve, EverySubjectOfARecordingGetsItsOwnFilesInABatch) {
+    const std::string input = testing::WriteTestFile("solve_two.c3d", testing::TwoSubjectC3d(60));
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "solve_two_out";
+    fs::remove_all(dir);
+    const RunResult batch = RunSolve(input + " --out-dir " + dir.string() + " --joints --markers");
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    for (const char* file :
+         {"solve_two_Ann_joints.csv", "solve_two_Bob_joints.csv", "solve_two_markers.csv"}) {
+        EXPECT_TRUE(fs::exists(dir / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(dir / "solve_two_joints.csv"));
+    const RunResult bob = RunSolve(input + " --subject Bob --info");
+    ASSERT_EQ(bob.status, 0) << bob.err;
+    EXPECT_EQ(bob.out.find("Subjects:"), std::string::npos) << bob.out;
+    const RunResult nobody = RunSolve(input + " --subject Carl --info");
+    EXPECT_EQ(nobody.status, 1);
+    EXPECT_NE(nobody.err.find("its subjects are Ann, Bob"), std::string::npos) << nobody.err;
 }
 
 TEST(KinovoSolve, ABatchWritesEveryGoodInputAndSaysWhichFailed) {

@@ -166,7 +166,7 @@ TEST_F(TakeLoadProgressTest, AStoppedReadingGivesNoData) {
             s_text, TakeTextMarkers::all,
             [&calls, stopAt](std::size_t, std::size_t, double) { return ++calls < stopAt; });
         EXPECT_EQ(reading.result.status, TakeLoadStatus::cancelled);
-        EXPECT_EQ(reading.result.message, kCancelledLoadMessage);
+        EXPECT_EQ(reading.result.Message(), kCancelledLoadMessage);
         EXPECT_EQ(reading.data.FrameCount(), 0u);
         EXPECT_EQ(calls, stopAt);
     }

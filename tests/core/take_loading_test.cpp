@@ -120,6 +120,15 @@ TEST(LoadTake, ACaptureFileIsMappedFilledAndPlaysAtItsOwnRate) {
     const std::size_t hand = *take.capture->points.FindMarker("hand_left");
     EXPECT_TRUE(take.capture->points.IsFilled(60, hand));
     EXPECT_FALSE(take.capture->points.IsFilled(40, hand));
+    // The markers table says so too: the samples as the file has them, the filled ones marked.
+    const std::string csv = FormatMarkersCsv(take.capture->points, 60, 61, true);
+    EXPECT_TRUE(csv.starts_with("frame,marker,x,y,z,filled\n"));
+    EXPECT_NE(csv.find("\n60,hand_left,"), std::string::npos);
+    const std::size_t row = csv.find("\n60,hand_left,");
+    EXPECT_EQ(csv.substr(csv.find('\n', row + 1) - 2, 2), ",1");
+    const std::size_t other = csv.find("\n60,hand_right,");
+    EXPECT_EQ(csv.substr(csv.find('\n', other + 1) - 2, 2), ",0");
+    EXPECT_EQ(FormatMarkersCsv(take.capture->points, 60, 61).find("filled"), std::string::npos);
     // The racket is a marker beside the roles; every role is drawn from the mapped markers.
     ASSERT_EQ(take.others.MarkerCount(), 1u);
     EXPECT_EQ(take.others.Name(0), "stick_out");
@@ -154,6 +163,44 @@ TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     EXPECT_EQ(LoadTake(TakeSource::File(path), unknown).Message(),
               "\"no-such-mapping\" is neither a built-in mapping nor a mapping file.");
     EXPECT_FALSE(LoadTake(TakeSource::File(::testing::TempDir() + "nothing_here.c3d")));
+}
+
+// A recording of two people: each subject is recognised and solved on its own, the first followed;
+// one can be asked for by name, and a name the file does not have is refused with its subjects.
+TEST(LoadTake, EverySubjectOfARecordingIsSolvedOnItsOwn) {
+    const std::string path = testing::WriteTestFile("two_subjects.c3d", testing::TwoSubjectC3d(60));
+    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path));
+    ASSERT_TRUE(loaded) << loaded.Message();
+    const LoadedTake& take = loaded.Value();
+    EXPECT_EQ(take.subject, "Ann");
+    ASSERT_EQ(take.otherBodies.size(), 1u);
+    const LoadedBody& bob = take.otherBodies[0];
+    EXPECT_EQ(bob.subject, "Bob");
+    ASSERT_TRUE(take.HasMotion());
+    ASSERT_TRUE(bob.solution.HasMotion());
+    // The same subject two metres along the room's X: marker space's x, 200 cm the other way.
+    for (std::uint32_t f : {0u, 59u}) {
+        const float ann = take.solution.motion->rootPositions[f].x;
+        const float other = bob.solution.motion->rootPositions[f].x;
+        EXPECT_NEAR(ann - other, 200.0f, 1e-3f) << f;
+    }
+    EXPECT_EQ(bob.roles.MarkerCount(), static_cast<std::size_t>(kMarkerCount));
+    EXPECT_EQ(take.others.MarkerCount(), 0u);  // every marker is a role of one of them
+    EXPECT_NE(DescribeTake(take.summary).find("Subjects: Ann, Bob"), std::string::npos);
+
+    TakeLoadOptions onlyBob;
+    onlyBob.subject = "Bob";
+    const Result<LoadedTake> asked = LoadTake(TakeSource::File(path), onlyBob);
+    ASSERT_TRUE(asked) << asked.Message();
+    EXPECT_EQ(asked.Value().subject, "Bob");
+    EXPECT_TRUE(asked.Value().otherBodies.empty());
+    EXPECT_EQ(asked.Value().solution.motion->rootPositions[0].x,
+              bob.solution.motion->rootPositions[0].x);
+
+    TakeLoadOptions nobody;
+    nobody.subject = "Carl";
+    EXPECT_EQ(LoadTake(TakeSource::File(path), nobody).Message(),
+              "The file has no subject \"Carl\"; its subjects are Ann, Bob.");
 }
 
 // The real recordings of other laboratories, where they are at hand.
@@ -247,8 +294,8 @@ TEST_F(RealTakes, SetsWithoutJointCentresAreSolvedByTheRefinedMethod) {
         const char* mapping;
         double rate;
         std::size_t frames;
-    } cases[] = {{"hdm05_dg_06-03_03_120.c3d", "full-body-41", 120.0, 202},
-                 {"rehazenter_2014001_c1_01.c3d", "isb-full-body", 100.0, 387}};
+    } cases[] = {{"hdm05_dg_06-03_03_120.c3d", "vicon-full-body", 120.0, 202},
+                 {"rehazenter_2014001_c1_01.c3d", "isb", 100.0, 387}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const Result<LoadedTake> loaded = LoadTake(TakeSource::File(Path(c.file)));

@@ -31,7 +31,7 @@ struct Recorder : IDocumentListener {
     }
     void OnPlayingChanged(bool playing) override { events.push_back(playing ? "play" : "stop"); }
     void OnTitleChanged(const std::string& title) override { events.push_back("title " + title); }
-    void OnMessage(const std::string& text) override { messages.push_back(text); }
+    void OnMessage(const Message& message) override { messages.push_back(FormatMessage(message)); }
 
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
@@ -313,7 +313,7 @@ TEST_F(DocumentTest, AMethodThatCannotSolveTheTakeSaysWhyAndLeavesItsMarkers) {
     EXPECT_EQ(doc.Method(), "");
     EXPECT_EQ(doc.ResidualReportText(), "");
     ASSERT_EQ(listener.messages.size(), 1u);
-    EXPECT_EQ(listener.messages[0], doc.Summary().methodFailure);
+    EXPECT_EQ(listener.messages[0], FormatMessage(doc.Summary().methodFailure));
     EXPECT_NE(listener.messages[0].find("The low-pass cut-off of 60 Hz is refused"),
               std::string::npos);
 }

@@ -61,9 +61,7 @@ protected:
         return QString::fromUtf8(Japanese() ? japanese : english);
     }
     // A message of the layers below as the user sees it.
-    static std::string Shown(const std::string& english) {
-        return LocalMessage(english).toStdString();
-    }
+    static std::string Shown(const Message& message) { return LocalMessage(message).toStdString(); }
 
     std::vector<std::string> messages;
 

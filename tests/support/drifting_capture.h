@@ -63,4 +63,30 @@ inline std::vector<std::byte> DriftingC3d(
     return writer.Bytes();
 }
 
+// The same subject twice in one recording, as capture software writes several people: every label
+// of the first prefixed "Ann:", of the second "Bob:", Bob standing two metres to Ann's side.
+inline std::vector<std::byte> TwoSubjectC3d(std::size_t frames) {
+    CFigure figure;
+    BuildFigure(RoundSubjectMetrics(), figure);
+    C3dWriter writer;
+    writer.frameRate = 120.0;
+    writer.frames = frames;
+    for (const char* subject : {"Ann:", "Bob:"}) {
+        for (int k = 0; k < kMarkerCount; ++k) {
+            writer.labels.push_back(subject + std::string(MarkerName(static_cast<MarkerId>(k))));
+        }
+    }
+    std::vector<MarkerFrame> poses;
+    for (std::size_t f = 0; f < frames; ++f) {
+        figure.root->translation = {static_cast<float>(f) * 0.5f, 95, 0};
+        poses.push_back(RestPoseMarkers(figure));
+    }
+    writer.sample = [poses](std::size_t f, std::size_t k) {
+        const bool bob = k >= static_cast<std::size_t>(kMarkerCount);
+        const Vector3 p = poses[f].at(static_cast<MarkerId>(k % kMarkerCount));
+        return C3dSample{-10.0 * p.x + (bob ? 2000.0 : 0.0), -10.0 * p.z, 10.0 * p.y, 1.0};
+    };
+    return writer.Bytes();
+}
+
 }  // namespace kinovo::testing

@@ -26,7 +26,7 @@ Result<LoadedTake> LoadUntilCancelled(const TakeSource&, const TakeLoadOptions& 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return Status::Failure(std::string(kCancelledLoadMessage));
+    return CancelledLoad();
 }
 
 TEST_F(BackgroundLoadTest, ALongLoadShowsItsProgressAndCancelEndsIt) {
@@ -65,7 +65,7 @@ TEST_F(BackgroundLoadTest, ALongLoadShowsItsProgressAndCancelEndsIt) {
 TEST_F(BackgroundLoadTest, ACancelledFileLeavesTheTakeOnShowAndSaysNothing) {
     Frame()->Action(ID_TAKE_FOREHAND_1)->trigger();
     Doc()->SetTakeLoader([](const TakeSource&, const TakeLoadOptions&) -> Result<LoadedTake> {
-        return Status::Failure(std::string(kCancelledLoadMessage));
+        return CancelledLoad();
     });
     EXPECT_FALSE(Frame()->OpenTakeFile(QStringLiteral("/nowhere/long.c3d")));
     EXPECT_TRUE(messages.empty());

@@ -95,8 +95,8 @@ TEST_F(CaptureFileTest, AMarkerSetWithoutEveryRolePlaysItsMarkersOnly) {
     EXPECT_FALSE(Doc()->HasMotion());
     EXPECT_EQ(Doc()->FrameCount(), 30u);
     EXPECT_TRUE(Frame()->m_wndStatusBar->currentMessage().startsWith(
-        Ui("マーカーのみ表示します (スケルトンと体なし): 対応づけ kinovo には root, chest",
-           "Markers only, no skeleton or body: the kinovo mapping gives no root, chest")))
+        Ui("マーカーのみ表示します (スケルトンと体なし): 対応づけ plug-in-gait には root, chest",
+           "Markers only, no skeleton or body: the plug-in-gait mapping gives no root, chest")))
         << Frame()->m_wndStatusBar->currentMessage().toStdString();
     // It plays: the frame moves, wraps, and no pose is asked of a motion it does not have.
     Doc()->SetStep(7);
@@ -106,6 +106,26 @@ TEST_F(CaptureFileTest, AMarkerSetWithoutEveryRolePlaysItsMarkersOnly) {
     }
     EXPECT_EQ(Doc()->Frame(), 0u);  // 35 passed the end of 30 frames
     Doc()->Stop();
+}
+
+// A recording of two people: both are drawn, each with its own skeleton.
+TEST_F(CaptureFileTest, EverySubjectOfARecordingIsDrawn) {
+    const std::string path = WriteTestFile("viewer_two.c3d", TwoSubjectC3d(60));
+    ASSERT_TRUE(Frame()->OpenTakeFile(QString::fromStdString(path)));
+    ASSERT_EQ(Doc()->Take().otherBodies.size(), 1u);
+    Show(false, true, false);
+    View()->m_display.m_bShowFrameRate = false;
+    FrameTheSubject(6.0f);
+    const int both = LitGreyPixels(Render());
+    TakeLoadOptions options = Doc()->LoadOptions();
+    options.subject = "Ann";
+    Doc()->SetLoadOptions(options);
+    ASSERT_TRUE(Frame()->OpenTakeFile(QString::fromStdString(path)));
+    ASSERT_TRUE(Doc()->Take().otherBodies.empty());
+    FrameTheSubject(6.0f);
+    const int one = LitGreyPixels(Render());
+    EXPECT_GT(one, 200);
+    EXPECT_GT(both, one + one / 2);
 }
 
 TEST_F(CaptureFileTest, TheCaptureMenuChoosesTheMarkerSetAndTheGapsAndReopensTheFile) {

@@ -1,15 +1,19 @@
 // The messages of the layers below as the viewer shows them: each failure a file meets on its way
 // in (a take text, a capture file, a marker mapping, the body's files) and each failure of an
-// export reaches the user in the interface language, with its file names and numbers kept. Two
-// messages keep their English wording in both languages.
+// export reaches the user in the interface language, with its file names and numbers kept. Every
+// message id has its translation, found by the id, with the core's English and the same
+// placeholders; the short record's message and text from outside the program stay as they are.
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "core/io/atomic_file.h"
+#include "core/refined/refined_method.h"
 #include "core/take_loading.h"
 #include "render/scene/scene_video.h"
 #include "render/scene/skin_mesh.h"
@@ -17,6 +21,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/c3d_writer.h"
 #include "tests/support/drifting_capture.h"
+#include "ui/message_translations.h"
 
 namespace kinovo {
 namespace {
@@ -60,11 +65,21 @@ std::string WriteBytes(const std::string& name, const std::vector<std::byte>& by
 }
 
 // What loading the file with the viewer's loader says, the mapping asked for if one is given.
-std::string LoadFailure(const std::string& path, const std::string& mapping = {}) {
+Message LoadFailure(const std::string& path, const std::string& mapping = {}) {
     TakeLoadOptions options;
     options.mapping = mapping;
     const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path), options);
-    return loaded ? std::string() : loaded.Message();
+    return loaded ? Message() : loaded.GetStatus().GetMessage();
+}
+
+// Why the refined method could not solve the file (the load itself succeeds), with the low-pass
+// cut-off given if any.
+Message RefinedFailure(const std::string& path, double lowPassHz = 0.0) {
+    TakeLoadOptions options;
+    options.method = &RefinedMethod();
+    options.settings.lowPass = {lowPassHz > 0.0, lowPassHz};
+    const Result<LoadedTake> loaded = LoadTake(TakeSource::File(path), options);
+    return loaded ? loaded.Value().summary.methodFailure : loaded.GetStatus().GetMessage();
 }
 
 // A capture file the built-in mappings read.
@@ -73,7 +88,7 @@ const std::string& MappedCapture() {
     return capture;
 }
 
-std::string MappingFailure(const std::string& mappingText) {
+Message MappingFailure(const std::string& mappingText) {
     return LoadFailure(MappedCapture(), WriteText("broken.mapping", mappingText));
 }
 
@@ -118,14 +133,14 @@ std::string WithoutHandLeft() {
     return WriteText("no_hand.txt", text);
 }
 
-std::string SkinFailure(const std::string& landmarks, const std::string& mesh) {
+Message SkinFailure(const std::string& landmarks, const std::string& mesh) {
     CSkinMesh skin;
-    return skin.LoadSkin(landmarks, mesh, nullptr).Message();
+    return skin.LoadSkin(landmarks, mesh, nullptr).GetMessage();
 }
 
 struct FailureCase {
     const char* what;
-    std::function<std::string()> failure;  // the English message of the real failure
+    std::function<Message()> failure;  // the message of the real failure
     // English wording of the message (of each of its levels) that must not stay in Japanese.
     std::vector<std::string> wording;
 };
@@ -198,6 +213,12 @@ const FailureCase kFailures[] = {
     {"a mapping line ending early",
      [] { return MappingFailure("root =\n"); },
      {", line", "expected a marker label", "the end of the line"}},
+    {"the refined method on a take without waist markers",
+     [] { return RefinedFailure(WriteText("centres.txt", DriftingTakeText(60))); },
+     {"pelvis cannot be followed", "recorded together"}},
+    {"the refined method filtering above its cut-off",
+     [] { return RefinedFailure(WriteText("centres.txt", DriftingTakeText(60)), 60.0); },
+     {"low-pass cut-off", "frames per second", "frame rate"}},
     {"a missing landmark file",
      [] { return SkinFailure(Folder() + "no_landmarks.txt", "none.x"); },
      {"The body is left out", "cannot be read"}},
@@ -211,10 +232,10 @@ const FailureCase kFailures[] = {
      },
      {"The body is left out", "cannot be read or used"}},
     {"a motion saved into a missing folder",
-     [] { return WriteFileAtomically(Folder() + "none/motion.bvh", "x").Message(); },
+     [] { return WriteFileAtomically(Folder() + "none/motion.bvh", "x").GetMessage(); },
      {"Cannot write"}},
     {"a video without a motion",
-     [] { return ExportSceneVideo({}, {}, {}).Message(); },
+     [] { return ExportSceneVideo({}, {}, {}).GetMessage(); },
      {"no motion to film", "choose a take"}},
     {"a video of odd size",
      [] {
@@ -224,7 +245,7 @@ const FailureCase kFailures[] = {
     {"a video into a missing folder",
      [] {
          const auto opened = CVideoWriter::Open(Folder() + "none/take.mp4", {});
-         return opened ? std::string() : opened.Message();
+         return opened ? Message() : opened.GetStatus().GetMessage();
      },
      {"Cannot write the video"}},
 };
@@ -241,11 +262,12 @@ class LocalMessageTest : public AppFixture {};
 TEST_F(LocalMessageTest, EveryFailureIsToldInTheInterfaceLanguage) {
     for (const FailureCase& c : kFailures) {
         SCOPED_TRACE(c.what);
-        const std::string english = c.failure();
+        const Message failure = c.failure();
+        const std::string english = FormatMessage(failure);
         for (const std::string& words : c.wording) {
             ASSERT_NE(english.find(words), std::string::npos) << english;
         }
-        const QString shown = LocalMessage(english);
+        const QString shown = LocalMessage(failure);
         if (!Japanese()) {
             EXPECT_EQ(shown.toStdString(), english);
             continue;
@@ -258,14 +280,20 @@ TEST_F(LocalMessageTest, EveryFailureIsToldInTheInterfaceLanguage) {
     }
 }
 
-TEST_F(LocalMessageTest, TwoMessagesKeepTheirEnglishWording) {
+TEST_F(LocalMessageTest, TheShortRecordAndOutsideTextKeepTheirEnglishWording) {
     for (const FailureCase& c : kUntranslated) {
         SCOPED_TRACE(c.what);
-        const std::string english = c.failure();
+        const Message failure = c.failure();
+        const std::string english = FormatMessage(failure);
         EXPECT_EQ(english, c.wording.front());
-        EXPECT_EQ(Shown(english), english);
+        EXPECT_EQ(Shown(failure), english);
     }
-    EXPECT_EQ(Shown("Please enter a positive integer."), "Please enter a positive integer.");
+    // A library's own words are never taken for a message of the program's, even where they read
+    // as one that has a translation.
+    EXPECT_EQ(Shown(PlainMessage("Permission denied")), "Permission denied");
+    EXPECT_EQ(LocalMessage(MakeMessage(MessageId::videoCannotWrite, "a.mp4", "Permission denied")),
+              Ui("動画 \"a.mp4\" を書き込めません: Permission denied",
+                 "Cannot write the video \"a.mp4\": Permission denied"));
 }
 
 // The numbered placeholders of a text, in order of their numbers.
@@ -279,26 +307,66 @@ QStringList Placeholders(const QString& text) {
     return found;
 }
 
-TEST_F(LocalMessageTest, EveryPatternHasItsTranslationWithTheSamePlaceholders) {
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The Japanese translations as they ship, whatever language the test runs in.
+const QTranslator& ShippedJapanese() {
+    static QTranslator japanese;
+    static const bool loaded = japanese.load(QStringLiteral(":/i18n/kinovo_ja.qm"));
+    EXPECT_TRUE(loaded);
+    return japanese;
+}
+
+TEST_F(LocalMessageTest, EveryIdHasItsEnglishAndItsJapaneseWithTheSamePlaceholders) {
     static const QRegularExpression onlyPlaceholders(QStringLiteral("^[%\\d\\W]*$"));
-    const QStringList patterns = MessagePatterns();
-    ASSERT_FALSE(patterns.isEmpty());
-    for (const QString& pattern : patterns) {
-        const QString translated =
-            QCoreApplication::translate("kinovo::Message", pattern.toUtf8().constData());
-        EXPECT_EQ(Placeholders(translated), Placeholders(pattern)) << pattern.toStdString();
-        if (!Japanese()) {
-            EXPECT_EQ(translated, pattern);
-        } else if (!onlyPlaceholders.match(pattern).hasMatch()) {
-            EXPECT_NE(translated, pattern);
-            EXPECT_TRUE(HasJapanese(translated)) << translated.toStdString();
+    std::set<MessageId> translated;
+    for (const MessageTranslation& entry : MessageTranslations()) {
+        SCOPED_TRACE(entry.text.key);
+        EXPECT_TRUE(translated.insert(entry.id).second) << "listed twice";
+        // The interface's English is the core's, word for word, under the same key.
+        const QString english = Utf8(MessagePattern(entry.id));
+        EXPECT_EQ(QString::fromUtf8(entry.text.source), english);
+        EXPECT_EQ(std::string_view(entry.text.key), MessageKey(entry.id));
+        EXPECT_FALSE(english.isEmpty());
+
+        const QString japanese =
+            ShippedJapanese().translate(kMessageContext, entry.text.source, entry.text.key);
+        EXPECT_FALSE(japanese.isEmpty()) << english.toStdString();
+        EXPECT_EQ(Placeholders(japanese), Placeholders(english)) << japanese.toStdString();
+        if (!onlyPlaceholders.match(english).hasMatch()) {
+            EXPECT_TRUE(HasJapanese(japanese)) << japanese.toStdString();
         }
+        // The interface language's own, as LocalMessage finds it.
+        const QString shown =
+            QCoreApplication::translate(kMessageContext, entry.text.source, entry.text.key);
+        EXPECT_EQ(shown, Japanese() ? japanese : english);
     }
+    for (const MessageId kept : MessagesKeptInEnglish()) {
+        EXPECT_TRUE(translated.insert(kept).second) << MessageKey(kept);
+        EXPECT_EQ(FindMessageTranslation(kept), nullptr);
+    }
+    // Every id but none is in one of the two lists.
+    for (std::size_t i = 1; i < kMessageIdCount; ++i) {
+        EXPECT_TRUE(translated.count(static_cast<MessageId>(i)))
+            << MessageKey(static_cast<MessageId>(i));
+    }
+    EXPECT_EQ(translated.size(), kMessageIdCount - 1);
+}
+
+TEST_F(LocalMessageTest, ANestedMessageIsTranslatedInItsPlace) {
+    const Message fault =
+        MakeMessage(MessageId::mappingExpectedClose, MakeMessage(MessageId::mappingEndOfLine));
+    const Message message = MakeMessage(MessageId::mappingNamedLine, "legs", 3, fault);
+    EXPECT_EQ(FormatMessage(message), "legs, line 3: expected ')', found the end of the line.");
+    EXPECT_EQ(LocalMessage(message), Ui("legs、3 行目: ')' が必要です (実際: 行末)。",
+                                        "legs, line 3: expected ')', found the end of the line."));
 }
 
 TEST_F(LocalMessageTest, APartHoldingAPlaceholderStaysAsItIs) {
     const std::string path = "\"/tmp/%1 and %2.txt\"";
-    const QString shown = LocalMessage("The file " + path + " does not exist.");
+    const QString shown = LocalMessage(MakeMessage(MessageId::fileMissing, path));
     EXPECT_TRUE(shown.contains(QString::fromStdString(path))) << shown.toStdString();
     EXPECT_EQ(shown, Ui("ファイル \"/tmp/%1 and %2.txt\" は存在しません。",
                         "The file \"/tmp/%1 and %2.txt\" does not exist."));

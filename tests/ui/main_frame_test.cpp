@@ -374,24 +374,31 @@ TEST_F(MainFrameTest, OpeningATakeFileShowsItOrSaysWhyNot) {
     }
     const struct {
         std::string path;
-        std::string message;
+        Message message;
+        std::string english;
     } bad[] = {
         {::testing::TempDir() + "no_such_take.txt",
+         MakeMessage(MessageId::fileMissing, "\"" + ::testing::TempDir() + "no_such_take.txt\""),
          "The file \"" + ::testing::TempDir() + "no_such_take.txt\" does not exist."},
         {WriteFile("garbage.bin", std::string("\x7f"
                                               "ELF\x02\x01\x01\xff\xfe",
                                               9)),
+         MakeMessage(MessageId::takeNoRecords),
          "The take holds no frame records: it is empty or not a take."},
-        {WriteFile("short.txt", shortRecord), "Data lackness is detected at 49-th row!"},
+        {WriteFile("short.txt", shortRecord), MakeMessage(MessageId::takeShortRecord, 49),
+         "Data lackness is detected at 49-th row!"},
         {WriteFile("no_hand.txt", noHandLeft),
+         MakeMessage(MessageId::takeMissingMarker, "hand_left"),
          "The take has no columns for the marker \"hand_left\"."},
         {WriteFile("few.txt", testing::DriftingTakeText(12)),
+         MakeMessage(MessageId::takeTooFewFrames, 12, 41),
          "The take holds only 12 frames; at least 41 are needed."},
     };
     for (const auto& b : bad) {
         messages.clear();
         EXPECT_FALSE(Frame()->OpenTakeFile(QString::fromStdString(b.path)));
         ASSERT_EQ(messages.size(), 1u) << b.path;
+        EXPECT_EQ(FormatMessage(b.message), b.english);
         EXPECT_EQ(messages[0], Shown(b.message));
         EXPECT_EQ(Doc()->FrameCount(), 200u);  // the take on show stays
         EXPECT_EQ(Frame()->windowTitle(), "Untitled - Kinovo");
@@ -438,7 +445,8 @@ TEST_F(MainFrameTest, SavingAsBvhWritesTheWholeMotionOrSaysWhyNot) {
     const std::string folder = ::testing::TempDir() + "no_such_folder/motion.bvh";
     EXPECT_FALSE(Frame()->SaveMotionAsBvh(QString::fromStdString(folder)));
     ASSERT_EQ(messages.size(), 1u);
-    const std::string cannotWrite = Shown("Cannot write \"" + folder + "\": x");
+    const std::string cannotWrite =
+        Shown(MakeMessage(MessageId::cannotWrite, "\"" + folder + "\"", "x"));
     EXPECT_EQ(messages[0].rfind(cannotWrite.substr(0, cannotWrite.size() - 1), 0), 0u)
         << messages[0];
 }

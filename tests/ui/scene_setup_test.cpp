@@ -86,8 +86,9 @@ TEST(SceneSetup, WithoutTheBodyFilesTheViewerStartsAndDrawsWithoutASkin) {
     EXPECT_TRUE(startUp.messages.empty());  // no box: the viewer works without a body
     // Why the body is missing is said in the status bar, in the interface language, and once on
     // standard error (below).
-    const std::string why =
-        "The body is left out: the landmark file \"low_land.txt\" cannot be read.";
+    const Message why = MakeMessage(MessageId::bodyLandmarksUnreadable, "low_land.txt");
+    ASSERT_EQ(FormatMessage(why),
+              "The body is left out: the landmark file \"low_land.txt\" cannot be read.");
     EXPECT_EQ(startUp.app.MainFrame()->m_wndStatusBar->currentMessage(), LocalMessage(why));
     CSceneView* view = startUp.app.MainFrame()->View();
     EXPECT_FALSE(view->Renderer()->Skin()->HasMesh());
@@ -106,7 +107,7 @@ TEST(SceneSetup, WithoutTheBodyFilesTheViewerStartsAndDrawsWithoutASkin) {
     EXPECT_EQ(withSkin.copy(0, 150, 640, 330), withoutSkin.copy(0, 150, 640, 330));
     UnregisterTakeText(130);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log, "kinovo: " + why + "\n");
+    EXPECT_EQ(log, "kinovo: " + FormatMessage(why) + "\n");
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ protected:
                 EXPECT_EQ(renderer.Projection()(r, c), View()->Renderer()->Projection()(r, c));
             }
         }
-        CFigure figure;
-        CopyFigure(*Doc()->Figure(), figure);
-        return DrawVideoFrame(renderer, source, request.display, figure, frame)
+        VideoFigures figures;
+        CopyFigures(Doc()->Take(), figures);
+        return DrawVideoFrame(renderer, source, request.display, figures, frame)
             .convertToFormat(QImage::Format_RGB32);
     }
 };

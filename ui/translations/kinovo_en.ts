@@ -683,416 +683,724 @@
 <context>
     <name>kinovo::Message</name>
     <message>
+        <source>The operation gave no result.</source>
+        <comment>no_result</comment>
+        <translation>The operation gave no result.</translation>
+    </message>
+    <message>
         <source>Take %1 is not available.</source>
+        <comment>take_not_available</comment>
         <translation>Take %1 is not available.</translation>
     </message>
     <message>
-        <source>The file %1 does not exist.</source>
-        <translation>The file %1 does not exist.</translation>
+        <source>A file is being loaded: wait for it, or cancel it.</source>
+        <comment>load_busy</comment>
+        <translation>A file is being loaded: wait for it, or cancel it.</translation>
     </message>
     <message>
-        <source>A part of the picture could not be drawn: %1.</source>
-        <translation>A part of the picture could not be drawn: %1.</translation>
-    </message>
-    <message>
-        <source>The picture could not be copied to the clipboard.</source>
-        <translation>The picture could not be copied to the clipboard.</translation>
+        <source>The load was cancelled.</source>
+        <comment>load_cancelled</comment>
+        <translation>The load was cancelled.</translation>
     </message>
     <message>
         <source>The take could not be found or read.</source>
+        <comment>take_not_found</comment>
         <translation>The take could not be found or read.</translation>
     </message>
     <message>
         <source>The take holds no frame records: it is empty or not a take.</source>
+        <comment>take_no_records</comment>
         <translation>The take holds no frame records: it is empty or not a take.</translation>
     </message>
     <message>
         <source>The take holds only %1 frames; at least %2 are needed.</source>
+        <comment>take_too_few_frames</comment>
         <translation>The take holds only %1 frames; at least %2 are needed.</translation>
     </message>
     <message>
         <source>The take has no columns for the marker &quot;%1&quot;.</source>
+        <comment>take_missing_marker</comment>
         <translation>The take has no columns for the marker &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The take is too large to load.</source>
+        <comment>take_too_large</comment>
         <translation>The take is too large to load.</translation>
     </message>
     <message>
         <source>A marker value in the %1-th row is not a finite number.</source>
+        <comment>take_not_finite</comment>
         <translation>A marker value in the %1-th row is not a finite number.</translation>
     </message>
     <message>
+        <source>The file %1 does not exist.</source>
+        <comment>file_missing</comment>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
         <source>The file %1 cannot be read: permission denied.</source>
+        <comment>file_denied</comment>
         <translation>The file %1 cannot be read: permission denied.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
+        <comment>file_unreadable_because</comment>
         <translation>The file %1 cannot be read: %2.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
+        <comment>file_unreadable</comment>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
         <source>The file %1 is too large to load.</source>
+        <comment>file_too_large</comment>
         <translation>The file %1 is too large to load.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
+        <comment>file_is_folder</comment>
         <translation>%1 is a folder, not a file.</translation>
     </message>
     <message>
         <source>The marker data is too large to load.</source>
+        <comment>marker_data_too_large</comment>
         <translation>The marker data is too large to load.</translation>
     </message>
     <message>
         <source>Line 1 does not start with PathFileType: the file is not a TRC file.</source>
+        <comment>trc_not_trc</comment>
         <translation>Line 1 does not start with PathFileType: the file is not a TRC file.</translation>
     </message>
     <message>
         <source>The file ends before its header&apos;s keys and values (lines 2 and 3).</source>
+        <comment>trc_no_header</comment>
         <translation>The file ends before its header&apos;s keys and values (lines 2 and 3).</translation>
     </message>
     <message>
         <source>The header (lines 2 and 3) gives no frame rate: DataRate is missing.</source>
+        <comment>trc_no_data_rate</comment>
         <translation>The header (lines 2 and 3) gives no frame rate: DataRate is missing.</translation>
     </message>
     <message>
         <source>The header (lines 2 and 3) gives no frame rate: DataRate is %1.</source>
+        <comment>trc_bad_data_rate</comment>
         <translation>The header (lines 2 and 3) gives no frame rate: DataRate is %1.</translation>
     </message>
     <message>
         <source>The unit %1 on line 3 is not one this program reads (mm, cm or m).</source>
+        <comment>trc_unknown_unit</comment>
         <translation>The unit %1 on line 3 is not one this program reads (mm, cm or m).</translation>
     </message>
     <message>
         <source>The file ends before line 4, which names the markers.</source>
+        <comment>trc_no_name_line</comment>
         <translation>The file ends before line 4, which names the markers.</translation>
     </message>
     <message>
         <source>Line 4 should name the markers after Frame# and Time; it starts %1.</source>
+        <comment>trc_bad_name_line</comment>
         <translation>Line 4 should name the markers after Frame# and Time; it starts %1.</translation>
     </message>
     <message>
         <source>Lines 4 and 5 name no markers.</source>
+        <comment>trc_no_markers</comment>
         <translation>Lines 4 and 5 name no markers.</translation>
     </message>
     <message>
         <source>The file has no frames after its header (line %1).</source>
+        <comment>trc_no_frames</comment>
         <translation>The file has no frames after its header (line %1).</translation>
     </message>
     <message>
         <source>The file&apos;s %1 frames of %2 markers would need more values than its %3 bytes can hold.</source>
+        <comment>trc_too_many_values</comment>
         <translation>The file&apos;s %1 frames of %2 markers would need more values than its %3 bytes can hold.</translation>
     </message>
     <message>
         <source>Line %1: the frame number %2 is not a number.</source>
+        <comment>trc_bad_frame_number</comment>
         <translation>Line %1: the frame number %2 is not a number.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3 is not a number.</source>
+        <comment>trc_bad_value</comment>
         <translation>Line %1, column %2: %3 is not a number.</translation>
     </message>
     <message>
         <source>The file is %1 bytes long, too short for a C3D file (its header alone is %2 bytes).</source>
+        <comment>c3d_too_short</comment>
         <translation>The file is %1 bytes long, too short for a C3D file (its header alone is %2 bytes).</translation>
     </message>
     <message>
         <source>The header points to block %1 for the parameter section; it must come after the header.</source>
+        <comment>c3d_parameters_in_header</comment>
         <translation>The header points to block %1 for the parameter section; it must come after the header.</translation>
     </message>
     <message>
         <source>The header points to block %1 for the parameter section, past the end of the %2-byte file.</source>
+        <comment>c3d_parameters_past_end</comment>
         <translation>The header points to block %1 for the parameter section, past the end of the %2-byte file.</translation>
     </message>
     <message>
         <source>The parameter section names processor type %1, not Intel (84), DEC (85) or SGI/MIPS (86): the file is not a C3D file or is damaged.</source>
+        <comment>c3d_bad_processor</comment>
         <translation>The parameter section names processor type %1, not Intel (84), DEC (85) or SGI/MIPS (86): the file is not a C3D file or is damaged.</translation>
     </message>
     <message>
         <source>The header&apos;s frame range (%1 to %2) is empty and no parameter gives the number of frames.</source>
+        <comment>c3d_empty_frame_range</comment>
         <translation>The header&apos;s frame range (%1 to %2) is empty and no parameter gives the number of frames.</translation>
     </message>
     <message>
         <source>The file holds no 3-D points (POINT:USED is 0), only analog data.</source>
+        <comment>c3d_no_points</comment>
         <translation>The file holds no 3-D points (POINT:USED is 0), only analog data.</translation>
     </message>
     <message>
         <source>The file holds no frames.</source>
+        <comment>c3d_no_frames</comment>
         <translation>The file holds no frames.</translation>
     </message>
     <message>
         <source>The data section is said to start at block %1, inside the header or the parameter section.</source>
+        <comment>c3d_data_in_header</comment>
         <translation>The data section is said to start at block %1, inside the header or the parameter section.</translation>
     </message>
     <message>
         <source>The data section is said to start at block %1, past the end of the %2-byte file.</source>
+        <comment>c3d_data_past_end</comment>
         <translation>The data section is said to start at block %1, past the end of the %2-byte file.</translation>
     </message>
     <message>
         <source>The file declares %1 frames of %2 bytes from block %3, but only %4 bytes follow there: it is cut short or its counts are wrong.</source>
+        <comment>c3d_cut_short</comment>
         <translation>The file declares %1 frames of %2 bytes from block %3, but only %4 bytes follow there: it is cut short or its counts are wrong.</translation>
     </message>
     <message>
         <source>The point unit &quot;%1&quot; is not one this program reads (mm, cm or m).</source>
+        <comment>c3d_unknown_unit</comment>
         <translation>The point unit &quot;%1&quot; is not one this program reads (mm, cm or m).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a built-in mapping nor a mapping file.</source>
+        <comment>mapping_neither</comment>
         <translation>&quot;%1&quot; is neither a built-in mapping nor a mapping file.</translation>
     </message>
     <message>
         <source>There is no built-in marker mapping named &apos;%1&apos;; the built-in mappings are %2.</source>
+        <comment>mapping_no_built_in</comment>
         <translation>There is no built-in marker mapping named &apos;%1&apos;; the built-in mappings are %2.</translation>
     </message>
     <message>
         <source>The marker mapping file &apos;%1&apos; does not exist or is not a file.</source>
+        <comment>mapping_file_missing</comment>
         <translation>The marker mapping file &apos;%1&apos; does not exist or is not a file.</translation>
     </message>
     <message>
         <source>The marker mapping file &apos;%1&apos; cannot be read.</source>
+        <comment>mapping_file_unreadable</comment>
         <translation>The marker mapping file &apos;%1&apos; cannot be read.</translation>
     </message>
     <message>
         <source>The marker mapping file &apos;%1&apos; is larger than 1 MiB: it is not a marker mapping.</source>
+        <comment>mapping_file_too_large</comment>
         <translation>The marker mapping file &apos;%1&apos; is larger than 1 MiB: it is not a marker mapping.</translation>
     </message>
     <message>
         <source>The marker mapping gives no marker: it has no line of the form target = expression.</source>
+        <comment>mapping_empty</comment>
         <translation>The marker mapping gives no marker: it has no line of the form target = expression.</translation>
     </message>
     <message>
         <source>%1 gives no marker: it has no line of the form target = expression.</source>
+        <comment>mapping_named_empty</comment>
         <translation>%1 gives no marker: it has no line of the form target = expression.</translation>
     </message>
     <message>
         <source>%1, line %2: %3.</source>
+        <comment>mapping_named_line</comment>
         <translation>%1, line %2: %3.</translation>
     </message>
     <message>
         <source>line %1: %2.</source>
+        <comment>mapping_line</comment>
         <translation>line %1: %2.</translation>
     </message>
     <message>
         <source>expected a target name at the start of the line, found %1</source>
+        <comment>mapping_expected_target</comment>
         <translation>expected a target name at the start of the line, found %1</translation>
     </message>
     <message>
         <source>unknown target &apos;%1&apos;: a target is a Kinovo marker name such as root or knee_left_in</source>
+        <comment>mapping_unknown_target</comment>
         <translation>unknown target &apos;%1&apos;: a target is a Kinovo marker name such as root or knee_left_in</translation>
     </message>
     <message>
         <source>expected &apos;=&apos; after &apos;%1&apos;, found %2</source>
+        <comment>mapping_expected_equals</comment>
         <translation>expected &apos;=&apos; after &apos;%1&apos;, found %2</translation>
     </message>
     <message>
         <source>unexpected character &apos;%1&apos;</source>
+        <comment>mapping_unexpected_character</comment>
         <translation>unexpected character &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected byte 0x%1</source>
+        <comment>mapping_unexpected_byte</comment>
         <translation>unexpected byte 0x%1</translation>
     </message>
     <message>
         <source>unexpected %1 after the expression</source>
+        <comment>mapping_unexpected_after</comment>
         <translation>unexpected %1 after the expression</translation>
     </message>
     <message>
         <source>a quoted label is not closed</source>
+        <comment>mapping_quote_not_closed</comment>
         <translation>a quoted label is not closed</translation>
     </message>
     <message>
         <source>an empty quoted label</source>
+        <comment>mapping_empty_quote</comment>
         <translation>an empty quoted label</translation>
     </message>
     <message>
         <source>the number %1 is out of range</source>
+        <comment>mapping_number_out_of_range</comment>
         <translation>the number %1 is out of range</translation>
     </message>
     <message>
         <source>mid( needs at least one marker</source>
+        <comment>mapping_mid_empty</comment>
         <translation>mid( needs at least one marker</translation>
     </message>
     <message>
         <source>mid( takes markers, not numbers</source>
+        <comment>mapping_mid_numbers</comment>
         <translation>mid( takes markers, not numbers</translation>
     </message>
     <message>
         <source>expected &apos;,&apos; or &apos;)&apos; in mid(, found %1</source>
+        <comment>mapping_mid_separator</comment>
         <translation>expected &apos;,&apos; or &apos;)&apos; in mid(, found %1</translation>
     </message>
     <message>
         <source>expected &apos;)&apos;, found %1</source>
+        <comment>mapping_expected_close</comment>
         <translation>expected &apos;)&apos;, found %1</translation>
     </message>
     <message>
         <source>expected a marker label, a number, mid( or (, found %1</source>
+        <comment>mapping_expected_operand</comment>
         <translation>expected a marker label, a number, mid( or (, found %1</translation>
     </message>
     <message>
         <source>the expression nests deeper than 32 levels</source>
+        <comment>mapping_too_deep</comment>
         <translation>the expression nests deeper than 32 levels</translation>
     </message>
     <message>
         <source>cannot divide by a marker</source>
+        <comment>mapping_divide_by_marker</comment>
         <translation>cannot divide by a marker</translation>
     </message>
     <message>
         <source>division by zero</source>
+        <comment>mapping_division_by_zero</comment>
         <translation>division by zero</translation>
     </message>
     <message>
         <source>two markers cannot be multiplied</source>
+        <comment>mapping_markers_multiplied</comment>
         <translation>two markers cannot be multiplied</translation>
     </message>
     <message>
         <source>a number cannot be added to a marker</source>
+        <comment>mapping_number_added_to_marker</comment>
         <translation>a number cannot be added to a marker</translation>
     </message>
     <message>
         <source>the expression is a number, not a marker</source>
+        <comment>mapping_number_not_marker</comment>
         <translation>the expression is a number, not a marker</translation>
     </message>
     <message>
         <source>a weight is too large to compute</source>
+        <comment>mapping_weight_too_large</comment>
         <translation>a weight is too large to compute</translation>
     </message>
     <message>
         <source>the weights add up to %1, not 1</source>
+        <comment>mapping_weights_sum</comment>
         <translation>the weights add up to %1, not 1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given twice (first on line %2)</source>
+        <comment>mapping_given_twice</comment>
         <translation>&apos;%1&apos; is given twice (first on line %2)</translation>
     </message>
     <message>
         <source>the end of the line</source>
+        <comment>mapping_end_of_line</comment>
         <translation>the end of the line</translation>
     </message>
     <message>
+        <source>The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion axis.</source>
+        <comment>refined_lateral_only</comment>
+        <translation>The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion axis.</translation>
+    </message>
+    <message>
+        <source>The %1 hip moves too little to find its centre from the motion, and the regression needs the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.</source>
+        <comment>refined_hip_regression</comment>
+        <translation>The %1 hip moves too little to find its centre from the motion, and the regression needs the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.</translation>
+    </message>
+    <message>
+        <source>The %1 shoulder needs its acromion marker (%2).</source>
+        <comment>refined_no_acromion</comment>
+        <translation>The %1 shoulder needs its acromion marker (%2).</translation>
+    </message>
+    <message>
+        <source>The %1 %2 marker is missing (%3).</source>
+        <comment>refined_marker_missing</comment>
+        <translation>The %1 %2 marker is missing (%3).</translation>
+    </message>
+    <message>
+        <source>The pelvis cannot be followed: it needs waist_back_left and waist_back_right, waist_side_left and waist_side_right or waist_center, recorded together in some frames.</source>
+        <comment>refined_no_pelvis</comment>
+        <translation>The pelvis cannot be followed: it needs waist_back_left and waist_back_right, waist_side_left and waist_side_right or waist_center, recorded together in some frames.</translation>
+    </message>
+    <message>
+        <source>The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and chest_front with chest_back or chest, recorded together in some frames.</source>
+        <comment>refined_no_thorax</comment>
+        <translation>The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and chest_front with chest_back or chest, recorded together in some frames.</translation>
+    </message>
+    <message>
+        <source>The segments could not be measured: no frame has every joint centre.</source>
+        <comment>refined_not_measured</comment>
+        <translation>The segments could not be measured: no frame has every joint centre.</translation>
+    </message>
+    <message>
+        <source>The take has no frame rate, so its markers cannot be filtered.</source>
+        <comment>low_pass_no_frame_rate</comment>
+        <translation>The take has no frame rate, so its markers cannot be filtered.</translation>
+    </message>
+    <message>
+        <source>The low-pass cut-off of %1 Hz is refused: at %2 frames per second it must be above 0 and at most %3 Hz (0.45 x the frame rate).</source>
+        <comment>low_pass_refused</comment>
+        <translation>The low-pass cut-off of %1 Hz is refused: at %2 frames per second it must be above 0 and at most %3 Hz (0.45 x the frame rate).</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>word_left</comment>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>word_right</comment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>knee</source>
+        <comment>word_knee</comment>
+        <translation>knee</translation>
+    </message>
+    <message>
+        <source>ankle</source>
+        <comment>word_ankle</comment>
+        <translation>ankle</translation>
+    </message>
+    <message>
+        <source>elbow</source>
+        <comment>word_elbow</comment>
+        <translation>elbow</translation>
+    </message>
+    <message>
+        <source>wrist</source>
+        <comment>word_wrist</comment>
+        <translation>wrist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not of the form NAME=VALUE (for example LKneeWidth=105).</source>
+        <comment>parameter_not_assignment</comment>
+        <translation>&quot;%1&quot; is not of the form NAME=VALUE (for example LKneeWidth=105).</translation>
+    </message>
+    <message>
+        <source>The value of %1, &quot;%2&quot;, is not a number.</source>
+        <comment>parameter_not_number</comment>
+        <translation>The value of %1, &quot;%2&quot;, is not a number.</translation>
+    </message>
+    <message>
+        <source>The model has no subject parameter named %1.</source>
+        <comment>parameter_unknown</comment>
+        <translation>The model has no subject parameter named %1.</translation>
+    </message>
+    <message>
         <source>The body is left out: the landmark file &quot;%1&quot; cannot be read.</source>
+        <comment>body_landmarks_unreadable</comment>
         <translation>The body is left out: the landmark file &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
         <source>The body is left out: the landmark file &quot;%1&quot; does not hold the sixteen landmarks.</source>
+        <comment>body_landmarks_incomplete</comment>
         <translation>The body is left out: the landmark file &quot;%1&quot; does not hold the sixteen landmarks.</translation>
     </message>
     <message>
         <source>The body is left out: the body mesh &quot;%1&quot; cannot be read or used.</source>
+        <comment>body_mesh_unusable</comment>
         <translation>The body is left out: the body mesh &quot;%1&quot; cannot be read or used.</translation>
     </message>
     <message>
+        <source>A part of the picture could not be drawn: %1.</source>
+        <comment>picture_not_drawn</comment>
+        <translation>A part of the picture could not be drawn: %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied to the clipboard.</source>
+        <comment>picture_not_copied</comment>
+        <translation>The picture could not be copied to the clipboard.</translation>
+    </message>
+    <message>
         <source>There is no motion to measure angles on: choose a take first.</source>
+        <comment>angles_no_motion</comment>
         <translation>There is no motion to measure angles on: choose a take first.</translation>
     </message>
     <message>
         <source>The motion is not one of the 24-joint skeleton: its joint angles cannot be measured.</source>
+        <comment>angles_not_skeleton</comment>
         <translation>The motion is not one of the 24-joint skeleton: its joint angles cannot be measured.</translation>
     </message>
     <message>
         <source>There is no motion to film: choose a take first.</source>
+        <comment>video_no_motion</comment>
         <translation>There is no motion to film: choose a take first.</translation>
     </message>
     <message>
         <source>The frames to film are outside the take (it has %1 frames).</source>
+        <comment>video_frames_outside</comment>
         <translation>The frames to film are outside the take (it has %1 frames).</translation>
     </message>
     <message>
         <source>The video size %1 x %2 is out of range (2 to %3 pixels a side).</source>
+        <comment>video_size_out_of_range</comment>
         <translation>The video size %1 x %2 is out of range (2 to %3 pixels a side).</translation>
     </message>
     <message>
         <source>The video size %1 x %2 must be even on both sides.</source>
+        <comment>video_size_odd</comment>
         <translation>The video size %1 x %2 must be even on both sides.</translation>
     </message>
     <message>
         <source>The video frame rate must be above 0 and at most 1000 frames a second.</source>
+        <comment>video_frame_rate</comment>
         <translation>The video frame rate must be above 0 and at most 1000 frames a second.</translation>
     </message>
     <message>
         <source>The graphics for the video could not be set up: %1.</source>
+        <comment>video_graphics</comment>
         <translation>The graphics for the video could not be set up: %1.</translation>
     </message>
     <message>
         <source>Frame %1 could not be drawn.</source>
+        <comment>video_frame_not_drawn</comment>
         <translation>Frame %1 could not be drawn.</translation>
     </message>
     <message>
         <source>The video export was cancelled.</source>
+        <comment>video_cancelled</comment>
         <translation>The video export was cancelled.</translation>
     </message>
     <message>
         <source>This system&apos;s FFmpeg has no H.264 encoder: no video can be made.</source>
+        <comment>video_no_encoder</comment>
         <translation>This system&apos;s FFmpeg has no H.264 encoder: no video can be made.</translation>
     </message>
     <message>
         <source>Cannot write the video &quot;%1&quot;: %2</source>
+        <comment>video_cannot_write</comment>
         <translation>Cannot write the video &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the encoder refused a picture (%1)</source>
+        <comment>video_encoder_refused</comment>
         <translation>the encoder refused a picture (%1)</translation>
     </message>
     <message>
         <source>the encoder failed (%1)</source>
+        <comment>video_encoder_failed</comment>
         <translation>the encoder failed (%1)</translation>
     </message>
     <message>
         <source>no MP4 writer (%1)</source>
+        <comment>video_no_mp4_writer</comment>
         <translation>no MP4 writer (%1)</translation>
     </message>
     <message>
         <source>the H.264 encoder could not start (%1)</source>
+        <comment>video_encoder_not_started</comment>
         <translation>the H.264 encoder could not start (%1)</translation>
     </message>
     <message>
         <source>no conversion to YUV 4:2:0</source>
+        <comment>video_no_conversion</comment>
         <translation>no conversion to YUV 4:2:0</translation>
     </message>
     <message>
         <source>no picture, or the video is already finished</source>
+        <comment>video_no_picture</comment>
         <translation>no picture, or the video is already finished</translation>
     </message>
     <message>
         <source>out of memory</source>
+        <comment>video_out_of_memory</comment>
         <translation>out of memory</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <comment>cannot_write</comment>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
         <source>No such file or directory</source>
+        <comment>system_no_such_file</comment>
         <translation>No such file or directory</translation>
     </message>
     <message>
         <source>Permission denied</source>
+        <comment>system_permission_denied</comment>
         <translation>Permission denied</translation>
     </message>
     <message>
         <source>Is a directory</source>
+        <comment>system_is_a_directory</comment>
         <translation>Is a directory</translation>
     </message>
     <message>
         <source>Not a directory</source>
+        <comment>system_not_a_directory</comment>
         <translation>Not a directory</translation>
     </message>
     <message>
         <source>No space left on device</source>
+        <comment>system_no_space</comment>
         <translation>No space left on device</translation>
     </message>
     <message>
         <source>Read-only file system</source>
+        <comment>system_read_only</comment>
         <translation>Read-only file system</translation>
     </message>
     <message>
-        <source>The operation gave no result.</source>
-        <translation>The operation gave no result.</translation>
+        <source>The body is left out: the subject was not measured.</source>
+        <comment>body_not_measured</comment>
+        <translation>The body is left out: the subject was not measured.</translation>
     </message>
     <message>
-        <source>A file is being loaded: wait for it, or cancel it.</source>
-        <translation>A file is being loaded: wait for it, or cancel it.</translation>
+        <source>There is no motion to export.</source>
+        <comment>gltf_no_motion</comment>
+        <translation>There is no motion to export.</translation>
+    </message>
+    <message>
+        <source>The motion does not fit the skeleton: the skeleton has %1 joints and the motion %2.</source>
+        <comment>gltf_motion_mismatch</comment>
+        <translation>The motion does not fit the skeleton: the skeleton has %1 joints and the motion %2.</translation>
+    </message>
+    <message>
+        <source>The motion has no frame rate.</source>
+        <comment>gltf_no_frame_rate</comment>
+        <translation>The motion has no frame rate.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s root position at frame %1 is no number.</source>
+        <comment>gltf_root_not_number</comment>
+        <translation>The motion&apos;s root position at frame %1 is no number.</translation>
+    </message>
+    <message>
+        <source>The solved flags cover %1 frames and the motion has %2.</source>
+        <comment>gltf_solved_flags</comment>
+        <translation>The solved flags cover %1 frames and the motion has %2.</translation>
+    </message>
+    <message>
+        <source>No frame of the motion was solved: there is nothing to export.</source>
+        <comment>gltf_nothing_solved</comment>
+        <translation>No frame of the motion was solved: there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to export the motion as glTF.</source>
+        <comment>gltf_out_of_memory</comment>
+        <translation>There is not enough memory to export the motion as glTF.</translation>
+    </message>
+    <message>
+        <source>The motion is too long for glTF&apos;s times: frame %1 would fall at the same time as the frame before it.</source>
+        <comment>gltf_times_too_long</comment>
+        <translation>The motion is too long for glTF&apos;s times: frame %1 would fall at the same time as the frame before it.</translation>
+    </message>
+    <message>
+        <source>The motion is too long for one glTF file: it would take %1 MB, and a glTF binary file holds at most 4 GB.</source>
+        <comment>gltf_file_too_large</comment>
+        <translation>The motion is too long for one glTF file: it would take %1 MB, and a glTF binary file holds at most 4 GB.</translation>
+    </message>
+    <message>
+        <source>The body mesh cannot be exported: %1.</source>
+        <comment>gltf_body_unusable</comment>
+        <translation>The body mesh cannot be exported: %1.</translation>
+    </message>
+    <message>
+        <source>its vertex arrays differ in length or are empty</source>
+        <comment>gltf_body_arrays</comment>
+        <translation>its vertex arrays differ in length or are empty</translation>
+    </message>
+    <message>
+        <source>a vertex&apos;s position is no number</source>
+        <comment>gltf_body_position</comment>
+        <translation>a vertex&apos;s position is no number</translation>
+    </message>
+    <message>
+        <source>its indices do not make whole triangles</source>
+        <comment>gltf_body_indices</comment>
+        <translation>its indices do not make whole triangles</translation>
+    </message>
+    <message>
+        <source>a triangle names a vertex it does not have</source>
+        <comment>gltf_body_triangle_vertex</comment>
+        <translation>a triangle names a vertex it does not have</translation>
+    </message>
+    <message>
+        <source>a part does not cover whole triangles of the mesh</source>
+        <comment>gltf_body_part</comment>
+        <translation>a part does not cover whole triangles of the mesh</translation>
+    </message>
+    <message>
+        <source>no part has a triangle</source>
+        <comment>gltf_body_no_triangle</comment>
+        <translation>no part has a triangle</translation>
+    </message>
+    <message>
+        <source>a vertex has a weight that is negative or no number</source>
+        <comment>gltf_body_weight</comment>
+        <translation>a vertex has a weight that is negative or no number</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to a joint the skeleton does not have</source>
+        <comment>gltf_body_joint</comment>
+        <translation>a vertex is bound to a joint the skeleton does not have</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to no joint</source>
+        <comment>gltf_body_unbound</comment>
+        <translation>a vertex is bound to no joint</translation>
+    </message>
+    <message>
+        <source>The file has no subject &quot;%1&quot;; its subjects are %2.</source>
+        <comment>subject_missing</comment>
+        <translation>The file has no subject &quot;%1&quot;; its subjects are %2.</translation>
+    </message>
+    <message>
+        <source>none recognised</source>
+        <comment>subjects_none</comment>
+        <translation>none recognised</translation>
     </message>
 </context>
 <context>

@@ -683,416 +683,724 @@
 <context>
     <name>kinovo::Message</name>
     <message>
+        <source>The operation gave no result.</source>
+        <comment>no_result</comment>
+        <translation>操作の結果が得られませんでした。</translation>
+    </message>
+    <message>
         <source>Take %1 is not available.</source>
+        <comment>take_not_available</comment>
         <translation>テイク %1 はありません。</translation>
     </message>
     <message>
-        <source>The file %1 does not exist.</source>
-        <translation>ファイル %1 は存在しません。</translation>
+        <source>A file is being loaded: wait for it, or cancel it.</source>
+        <comment>load_busy</comment>
+        <translation>ファイルを読み込み中です。終わるまで待つか、キャンセルしてください。</translation>
     </message>
     <message>
-        <source>A part of the picture could not be drawn: %1.</source>
-        <translation>画像の一部を描画できませんでした: %1。</translation>
-    </message>
-    <message>
-        <source>The picture could not be copied to the clipboard.</source>
-        <translation>画像をクリップボードにコピーできませんでした。</translation>
+        <source>The load was cancelled.</source>
+        <comment>load_cancelled</comment>
+        <translation>読み込みを取り消しました。</translation>
     </message>
     <message>
         <source>The take could not be found or read.</source>
+        <comment>take_not_found</comment>
         <translation>テイクが見つからないか、読み込めませんでした。</translation>
     </message>
     <message>
         <source>The take holds no frame records: it is empty or not a take.</source>
+        <comment>take_no_records</comment>
         <translation>テイクにフレームのレコードがありません。空のファイルか、テイクではありません。</translation>
     </message>
     <message>
         <source>The take holds only %1 frames; at least %2 are needed.</source>
+        <comment>take_too_few_frames</comment>
         <translation>テイクのフレームは %1 個だけです。少なくとも %2 個必要です。</translation>
     </message>
     <message>
         <source>The take has no columns for the marker &quot;%1&quot;.</source>
+        <comment>take_missing_marker</comment>
         <translation>テイクにマーカー &quot;%1&quot; の列がありません。</translation>
     </message>
     <message>
         <source>The take is too large to load.</source>
+        <comment>take_too_large</comment>
         <translation>テイクが大きすぎて読み込めません。</translation>
     </message>
     <message>
         <source>A marker value in the %1-th row is not a finite number.</source>
+        <comment>take_not_finite</comment>
         <translation>%1 行目のマーカーの値が有限の数ではありません。</translation>
     </message>
     <message>
+        <source>The file %1 does not exist.</source>
+        <comment>file_missing</comment>
+        <translation>ファイル %1 は存在しません。</translation>
+    </message>
+    <message>
         <source>The file %1 cannot be read: permission denied.</source>
+        <comment>file_denied</comment>
         <translation>ファイル %1 を読み込めません: アクセス権がありません。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
+        <comment>file_unreadable_because</comment>
         <translation>ファイル %1 を読み込めません: %2。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
+        <comment>file_unreadable</comment>
         <translation>ファイル %1 を読み込めません。</translation>
     </message>
     <message>
         <source>The file %1 is too large to load.</source>
+        <comment>file_too_large</comment>
         <translation>ファイル %1 は大きすぎて読み込めません。</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
+        <comment>file_is_folder</comment>
         <translation>%1 はファイルではなくフォルダーです。</translation>
     </message>
     <message>
         <source>The marker data is too large to load.</source>
+        <comment>marker_data_too_large</comment>
         <translation>マーカーのデータが大きすぎて読み込めません。</translation>
     </message>
     <message>
         <source>Line 1 does not start with PathFileType: the file is not a TRC file.</source>
+        <comment>trc_not_trc</comment>
         <translation>1 行目が PathFileType で始まっていません。TRC ファイルではありません。</translation>
     </message>
     <message>
         <source>The file ends before its header&apos;s keys and values (lines 2 and 3).</source>
+        <comment>trc_no_header</comment>
         <translation>ヘッダーのキーと値 (2 行目と 3 行目) の前でファイルが終わっています。</translation>
     </message>
     <message>
         <source>The header (lines 2 and 3) gives no frame rate: DataRate is missing.</source>
+        <comment>trc_no_data_rate</comment>
         <translation>ヘッダー (2 行目と 3 行目) にフレームレートがありません。DataRate がありません。</translation>
     </message>
     <message>
         <source>The header (lines 2 and 3) gives no frame rate: DataRate is %1.</source>
+        <comment>trc_bad_data_rate</comment>
         <translation>ヘッダー (2 行目と 3 行目) にフレームレートがありません。DataRate が %1 です。</translation>
     </message>
     <message>
         <source>The unit %1 on line 3 is not one this program reads (mm, cm or m).</source>
+        <comment>trc_unknown_unit</comment>
         <translation>3 行目の単位 %1 は読み込めません (mm、cm、m のみ)。</translation>
     </message>
     <message>
         <source>The file ends before line 4, which names the markers.</source>
+        <comment>trc_no_name_line</comment>
         <translation>マーカー名の行 (4 行目) の前でファイルが終わっています。</translation>
     </message>
     <message>
         <source>Line 4 should name the markers after Frame# and Time; it starts %1.</source>
+        <comment>trc_bad_name_line</comment>
         <translation>4 行目には Frame# と Time に続けてマーカー名が必要ですが、%1 で始まっています。</translation>
     </message>
     <message>
         <source>Lines 4 and 5 name no markers.</source>
+        <comment>trc_no_markers</comment>
         <translation>4 行目と 5 行目にマーカーがありません。</translation>
     </message>
     <message>
         <source>The file has no frames after its header (line %1).</source>
+        <comment>trc_no_frames</comment>
         <translation>ヘッダーの後 (%1 行目以降) にフレームがありません。</translation>
     </message>
     <message>
         <source>The file&apos;s %1 frames of %2 markers would need more values than its %3 bytes can hold.</source>
+        <comment>trc_too_many_values</comment>
         <translation>%2 個のマーカーの %1 フレームには、ファイルの %3 バイトに収まらないほどの値が必要です。</translation>
     </message>
     <message>
         <source>Line %1: the frame number %2 is not a number.</source>
+        <comment>trc_bad_frame_number</comment>
         <translation>%1 行目: フレーム番号 %2 が数値ではありません。</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3 is not a number.</source>
+        <comment>trc_bad_value</comment>
         <translation>%1 行目 %2 列: %3 が数値ではありません。</translation>
     </message>
     <message>
         <source>The file is %1 bytes long, too short for a C3D file (its header alone is %2 bytes).</source>
+        <comment>c3d_too_short</comment>
         <translation>ファイルは %1 バイトで、C3D ファイルとしては短すぎます (ヘッダーだけで %2 バイト)。</translation>
     </message>
     <message>
         <source>The header points to block %1 for the parameter section; it must come after the header.</source>
+        <comment>c3d_parameters_in_header</comment>
         <translation>ヘッダーはパラメーター部をブロック %1 としていますが、ヘッダーより後でなければなりません。</translation>
     </message>
     <message>
         <source>The header points to block %1 for the parameter section, past the end of the %2-byte file.</source>
+        <comment>c3d_parameters_past_end</comment>
         <translation>ヘッダーはパラメーター部をブロック %1 としていますが、%2 バイトのファイルの終わりより後です。</translation>
     </message>
     <message>
         <source>The parameter section names processor type %1, not Intel (84), DEC (85) or SGI/MIPS (86): the file is not a C3D file or is damaged.</source>
+        <comment>c3d_bad_processor</comment>
         <translation>パラメーター部のプロセッサー種別が %1 で、Intel (84)、DEC (85)、SGI/MIPS (86) のどれでもありません。C3D ファイルではないか、壊れています。</translation>
     </message>
     <message>
         <source>The header&apos;s frame range (%1 to %2) is empty and no parameter gives the number of frames.</source>
+        <comment>c3d_empty_frame_range</comment>
         <translation>ヘッダーのフレーム範囲 (%1 ～ %2) が空で、フレーム数を示すパラメーターもありません。</translation>
     </message>
     <message>
         <source>The file holds no 3-D points (POINT:USED is 0), only analog data.</source>
+        <comment>c3d_no_points</comment>
         <translation>ファイルに 3 次元の点がありません (POINT:USED が 0)。アナログ データだけです。</translation>
     </message>
     <message>
         <source>The file holds no frames.</source>
+        <comment>c3d_no_frames</comment>
         <translation>ファイルにフレームがありません。</translation>
     </message>
     <message>
         <source>The data section is said to start at block %1, inside the header or the parameter section.</source>
+        <comment>c3d_data_in_header</comment>
         <translation>データ部の開始がブロック %1 とされていますが、ヘッダーかパラメーター部の中です。</translation>
     </message>
     <message>
         <source>The data section is said to start at block %1, past the end of the %2-byte file.</source>
+        <comment>c3d_data_past_end</comment>
         <translation>データ部の開始がブロック %1 とされていますが、%2 バイトのファイルの終わりより後です。</translation>
     </message>
     <message>
         <source>The file declares %1 frames of %2 bytes from block %3, but only %4 bytes follow there: it is cut short or its counts are wrong.</source>
+        <comment>c3d_cut_short</comment>
         <translation>ブロック %3 から %2 バイトのフレームが %1 個あるとされていますが、そこから後は %4 バイトしかありません。ファイルが途中で切れているか、数が誤っています。</translation>
     </message>
     <message>
         <source>The point unit &quot;%1&quot; is not one this program reads (mm, cm or m).</source>
+        <comment>c3d_unknown_unit</comment>
         <translation>点の単位 &quot;%1&quot; は読み込めません (mm、cm、m のみ)。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a built-in mapping nor a mapping file.</source>
+        <comment>mapping_neither</comment>
         <translation>&quot;%1&quot; は組み込みの対応づけでも対応づけファイルでもありません。</translation>
     </message>
     <message>
         <source>There is no built-in marker mapping named &apos;%1&apos;; the built-in mappings are %2.</source>
+        <comment>mapping_no_built_in</comment>
         <translation>&apos;%1&apos; という組み込みのマーカー対応づけはありません。組み込みの対応づけ: %2</translation>
     </message>
     <message>
         <source>The marker mapping file &apos;%1&apos; does not exist or is not a file.</source>
+        <comment>mapping_file_missing</comment>
         <translation>マーカー対応づけファイル &apos;%1&apos; は存在しないか、ファイルではありません。</translation>
     </message>
     <message>
         <source>The marker mapping file &apos;%1&apos; cannot be read.</source>
+        <comment>mapping_file_unreadable</comment>
         <translation>マーカー対応づけファイル &apos;%1&apos; を読み込めません。</translation>
     </message>
     <message>
         <source>The marker mapping file &apos;%1&apos; is larger than 1 MiB: it is not a marker mapping.</source>
+        <comment>mapping_file_too_large</comment>
         <translation>マーカー対応づけファイル &apos;%1&apos; が 1 MiB を超えています。マーカー対応づけではありません。</translation>
     </message>
     <message>
         <source>The marker mapping gives no marker: it has no line of the form target = expression.</source>
+        <comment>mapping_empty</comment>
         <translation>マーカー対応づけからマーカーが得られません。「対象 = 式」の形の行がありません。</translation>
     </message>
     <message>
         <source>%1 gives no marker: it has no line of the form target = expression.</source>
+        <comment>mapping_named_empty</comment>
         <translation>%1 からマーカーが得られません。「対象 = 式」の形の行がありません。</translation>
     </message>
     <message>
         <source>%1, line %2: %3.</source>
+        <comment>mapping_named_line</comment>
         <translation>%1、%2 行目: %3。</translation>
     </message>
     <message>
         <source>line %1: %2.</source>
+        <comment>mapping_line</comment>
         <translation>%1 行目: %2。</translation>
     </message>
     <message>
         <source>expected a target name at the start of the line, found %1</source>
+        <comment>mapping_expected_target</comment>
         <translation>行頭に対象の名前が必要です (実際: %1)</translation>
     </message>
     <message>
         <source>unknown target &apos;%1&apos;: a target is a Kinovo marker name such as root or knee_left_in</source>
+        <comment>mapping_unknown_target</comment>
         <translation>不明な対象 &apos;%1&apos;。対象は root や knee_left_in などの Kinovo のマーカー名です</translation>
     </message>
     <message>
         <source>expected &apos;=&apos; after &apos;%1&apos;, found %2</source>
+        <comment>mapping_expected_equals</comment>
         <translation>&apos;%1&apos; の後に &apos;=&apos; が必要です (実際: %2)</translation>
     </message>
     <message>
         <source>unexpected character &apos;%1&apos;</source>
+        <comment>mapping_unexpected_character</comment>
         <translation>予期しない文字 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected byte 0x%1</source>
+        <comment>mapping_unexpected_byte</comment>
         <translation>予期しないバイト 0x%1</translation>
     </message>
     <message>
         <source>unexpected %1 after the expression</source>
+        <comment>mapping_unexpected_after</comment>
         <translation>式の後に予期しない %1 があります</translation>
     </message>
     <message>
         <source>a quoted label is not closed</source>
+        <comment>mapping_quote_not_closed</comment>
         <translation>引用符で囲んだラベルが閉じていません</translation>
     </message>
     <message>
         <source>an empty quoted label</source>
+        <comment>mapping_empty_quote</comment>
         <translation>引用符で囲んだラベルが空です</translation>
     </message>
     <message>
         <source>the number %1 is out of range</source>
+        <comment>mapping_number_out_of_range</comment>
         <translation>数値 %1 が範囲外です</translation>
     </message>
     <message>
         <source>mid( needs at least one marker</source>
+        <comment>mapping_mid_empty</comment>
         <translation>mid( にはマーカーが 1 つ以上必要です</translation>
     </message>
     <message>
         <source>mid( takes markers, not numbers</source>
+        <comment>mapping_mid_numbers</comment>
         <translation>mid( に指定できるのは数値ではなくマーカーです</translation>
     </message>
     <message>
         <source>expected &apos;,&apos; or &apos;)&apos; in mid(, found %1</source>
+        <comment>mapping_mid_separator</comment>
         <translation>mid( の中に &apos;,&apos; か &apos;)&apos; が必要です (実際: %1)</translation>
     </message>
     <message>
         <source>expected &apos;)&apos;, found %1</source>
+        <comment>mapping_expected_close</comment>
         <translation>&apos;)&apos; が必要です (実際: %1)</translation>
     </message>
     <message>
         <source>expected a marker label, a number, mid( or (, found %1</source>
+        <comment>mapping_expected_operand</comment>
         <translation>マーカーのラベル、数値、mid(、( のどれかが必要です (実際: %1)</translation>
     </message>
     <message>
         <source>the expression nests deeper than 32 levels</source>
+        <comment>mapping_too_deep</comment>
         <translation>式の入れ子が 32 段を超えています</translation>
     </message>
     <message>
         <source>cannot divide by a marker</source>
+        <comment>mapping_divide_by_marker</comment>
         <translation>マーカーで割ることはできません</translation>
     </message>
     <message>
         <source>division by zero</source>
+        <comment>mapping_division_by_zero</comment>
         <translation>0 で割っています</translation>
     </message>
     <message>
         <source>two markers cannot be multiplied</source>
+        <comment>mapping_markers_multiplied</comment>
         <translation>マーカーどうしを掛けることはできません</translation>
     </message>
     <message>
         <source>a number cannot be added to a marker</source>
+        <comment>mapping_number_added_to_marker</comment>
         <translation>マーカーに数値を足すことはできません</translation>
     </message>
     <message>
         <source>the expression is a number, not a marker</source>
+        <comment>mapping_number_not_marker</comment>
         <translation>式がマーカーではなく数値になっています</translation>
     </message>
     <message>
         <source>a weight is too large to compute</source>
+        <comment>mapping_weight_too_large</comment>
         <translation>重みが大きすぎて計算できません</translation>
     </message>
     <message>
         <source>the weights add up to %1, not 1</source>
+        <comment>mapping_weights_sum</comment>
         <translation>重みの合計が 1 ではなく %1 です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given twice (first on line %2)</source>
+        <comment>mapping_given_twice</comment>
         <translation>&apos;%1&apos; が 2 回指定されています (最初は %2 行目)</translation>
     </message>
     <message>
         <source>the end of the line</source>
+        <comment>mapping_end_of_line</comment>
         <translation>行末</translation>
     </message>
     <message>
+        <source>The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion axis.</source>
+        <comment>refined_lateral_only</comment>
+        <translation>%1%2には外側のマーカーしかなく、屈曲の軸がわかるほど肢が曲がっていません。</translation>
+    </message>
+    <message>
+        <source>The %1 hip moves too little to find its centre from the motion, and the regression needs the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.</source>
+        <comment>refined_hip_regression</comment>
+        <translation>%1股関節は動きが小さすぎて動きから中心を求められません。回帰式にはマーカー waist_side_left、waist_side_right、waist_back_left、waist_back_right が必要です。</translation>
+    </message>
+    <message>
+        <source>The %1 shoulder needs its acromion marker (%2).</source>
+        <comment>refined_no_acromion</comment>
+        <translation>%1肩には肩峰のマーカー (%2) が必要です。</translation>
+    </message>
+    <message>
+        <source>The %1 %2 marker is missing (%3).</source>
+        <comment>refined_marker_missing</comment>
+        <translation>%1%2のマーカーがありません (%3)。</translation>
+    </message>
+    <message>
+        <source>The pelvis cannot be followed: it needs waist_back_left and waist_back_right, waist_side_left and waist_side_right or waist_center, recorded together in some frames.</source>
+        <comment>refined_no_pelvis</comment>
+        <translation>骨盤を追跡できません。waist_back_left と waist_back_right、および waist_side_left と waist_side_right または waist_center が、いくつかのフレームでそろって記録されている必要があります。</translation>
+    </message>
+    <message>
+        <source>The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and chest_front with chest_back or chest, recorded together in some frames.</source>
+        <comment>refined_no_thorax</comment>
+        <translation>胸郭を追跡できません。neck (C7)、collar_left (胸骨上切痕)、および chest_front と chest_back または chest が、いくつかのフレームでそろって記録されている必要があります。</translation>
+    </message>
+    <message>
+        <source>The segments could not be measured: no frame has every joint centre.</source>
+        <comment>refined_not_measured</comment>
+        <translation>セグメントを測れませんでした。すべての関節中心がそろったフレームがありません。</translation>
+    </message>
+    <message>
+        <source>The take has no frame rate, so its markers cannot be filtered.</source>
+        <comment>low_pass_no_frame_rate</comment>
+        <translation>テイクにフレームレートがないため、マーカーをフィルターにかけられません。</translation>
+    </message>
+    <message>
+        <source>The low-pass cut-off of %1 Hz is refused: at %2 frames per second it must be above 0 and at most %3 Hz (0.45 x the frame rate).</source>
+        <comment>low_pass_refused</comment>
+        <translation>ローパスの遮断周波数 %1 Hz は使えません。毎秒 %2 フレームでは、0 より大きく %3 Hz (フレームレートの 0.45 倍) 以下でなければなりません。</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>word_left</comment>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>word_right</comment>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>knee</source>
+        <comment>word_knee</comment>
+        <translation>膝</translation>
+    </message>
+    <message>
+        <source>ankle</source>
+        <comment>word_ankle</comment>
+        <translation>足首</translation>
+    </message>
+    <message>
+        <source>elbow</source>
+        <comment>word_elbow</comment>
+        <translation>肘</translation>
+    </message>
+    <message>
+        <source>wrist</source>
+        <comment>word_wrist</comment>
+        <translation>手首</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not of the form NAME=VALUE (for example LKneeWidth=105).</source>
+        <comment>parameter_not_assignment</comment>
+        <translation>&quot;%1&quot; は 名前=値 の形 (例: LKneeWidth=105) ではありません。</translation>
+    </message>
+    <message>
+        <source>The value of %1, &quot;%2&quot;, is not a number.</source>
+        <comment>parameter_not_number</comment>
+        <translation>%1 の値 &quot;%2&quot; が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The model has no subject parameter named %1.</source>
+        <comment>parameter_unknown</comment>
+        <translation>モデルに %1 という被験者パラメーターはありません。</translation>
+    </message>
+    <message>
         <source>The body is left out: the landmark file &quot;%1&quot; cannot be read.</source>
+        <comment>body_landmarks_unreadable</comment>
         <translation>体は表示しません: ランドマーク ファイル &quot;%1&quot; を読み込めません。</translation>
     </message>
     <message>
         <source>The body is left out: the landmark file &quot;%1&quot; does not hold the sixteen landmarks.</source>
+        <comment>body_landmarks_incomplete</comment>
         <translation>体は表示しません: ランドマーク ファイル &quot;%1&quot; に 16 個のランドマークがそろっていません。</translation>
     </message>
     <message>
         <source>The body is left out: the body mesh &quot;%1&quot; cannot be read or used.</source>
+        <comment>body_mesh_unusable</comment>
         <translation>体は表示しません: 体のメッシュ &quot;%1&quot; を読み込めないか、使えません。</translation>
     </message>
     <message>
+        <source>A part of the picture could not be drawn: %1.</source>
+        <comment>picture_not_drawn</comment>
+        <translation>画像の一部を描画できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied to the clipboard.</source>
+        <comment>picture_not_copied</comment>
+        <translation>画像をクリップボードにコピーできませんでした。</translation>
+    </message>
+    <message>
         <source>There is no motion to measure angles on: choose a take first.</source>
+        <comment>angles_no_motion</comment>
         <translation>角度を測るモーションがありません。先にテイクを選んでください。</translation>
     </message>
     <message>
         <source>The motion is not one of the 24-joint skeleton: its joint angles cannot be measured.</source>
+        <comment>angles_not_skeleton</comment>
         <translation>モーションが 24 関節のスケルトンのものではないため、関節角度を測れません。</translation>
     </message>
     <message>
         <source>There is no motion to film: choose a take first.</source>
+        <comment>video_no_motion</comment>
         <translation>動画にするモーションがありません。先にテイクを選んでください。</translation>
     </message>
     <message>
         <source>The frames to film are outside the take (it has %1 frames).</source>
+        <comment>video_frames_outside</comment>
         <translation>動画にするフレームがテイクの範囲外です (テイクは %1 フレーム)。</translation>
     </message>
     <message>
         <source>The video size %1 x %2 is out of range (2 to %3 pixels a side).</source>
+        <comment>video_size_out_of_range</comment>
         <translation>動画のサイズ %1 x %2 が範囲外です (1 辺 2 ～ %3 ピクセル)。</translation>
     </message>
     <message>
         <source>The video size %1 x %2 must be even on both sides.</source>
+        <comment>video_size_odd</comment>
         <translation>動画のサイズ %1 x %2 は縦横とも偶数でなければなりません。</translation>
     </message>
     <message>
         <source>The video frame rate must be above 0 and at most 1000 frames a second.</source>
+        <comment>video_frame_rate</comment>
         <translation>動画のフレームレートは 0 より大きく、毎秒 1000 フレーム以下でなければなりません。</translation>
     </message>
     <message>
         <source>The graphics for the video could not be set up: %1.</source>
+        <comment>video_graphics</comment>
         <translation>動画用のグラフィックスを準備できませんでした: %1。</translation>
     </message>
     <message>
         <source>Frame %1 could not be drawn.</source>
+        <comment>video_frame_not_drawn</comment>
         <translation>フレーム %1 を描画できませんでした。</translation>
     </message>
     <message>
         <source>The video export was cancelled.</source>
+        <comment>video_cancelled</comment>
         <translation>動画の書き出しを取り消しました。</translation>
     </message>
     <message>
         <source>This system&apos;s FFmpeg has no H.264 encoder: no video can be made.</source>
+        <comment>video_no_encoder</comment>
         <translation>このシステムの FFmpeg には H.264 エンコーダーがないため、動画を作れません。</translation>
     </message>
     <message>
         <source>Cannot write the video &quot;%1&quot;: %2</source>
+        <comment>video_cannot_write</comment>
         <translation>動画 &quot;%1&quot; を書き込めません: %2</translation>
     </message>
     <message>
         <source>the encoder refused a picture (%1)</source>
+        <comment>video_encoder_refused</comment>
         <translation>エンコーダーが画像を受け付けませんでした (%1)</translation>
     </message>
     <message>
         <source>the encoder failed (%1)</source>
+        <comment>video_encoder_failed</comment>
         <translation>エンコーダーが失敗しました (%1)</translation>
     </message>
     <message>
         <source>no MP4 writer (%1)</source>
+        <comment>video_no_mp4_writer</comment>
         <translation>MP4 を書き出せません (%1)</translation>
     </message>
     <message>
         <source>the H.264 encoder could not start (%1)</source>
+        <comment>video_encoder_not_started</comment>
         <translation>H.264 エンコーダーを開始できませんでした (%1)</translation>
     </message>
     <message>
         <source>no conversion to YUV 4:2:0</source>
+        <comment>video_no_conversion</comment>
         <translation>YUV 4:2:0 に変換できません</translation>
     </message>
     <message>
         <source>no picture, or the video is already finished</source>
+        <comment>video_no_picture</comment>
         <translation>画像がないか、動画はすでに書き終えています</translation>
     </message>
     <message>
         <source>out of memory</source>
+        <comment>video_out_of_memory</comment>
         <translation>メモリが足りません</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <comment>cannot_write</comment>
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>No such file or directory</source>
+        <comment>system_no_such_file</comment>
         <translation>そのようなファイルやディレクトリはありません</translation>
     </message>
     <message>
         <source>Permission denied</source>
+        <comment>system_permission_denied</comment>
         <translation>アクセス権がありません</translation>
     </message>
     <message>
         <source>Is a directory</source>
+        <comment>system_is_a_directory</comment>
         <translation>ディレクトリです</translation>
     </message>
     <message>
         <source>Not a directory</source>
+        <comment>system_not_a_directory</comment>
         <translation>ディレクトリではありません</translation>
     </message>
     <message>
         <source>No space left on device</source>
+        <comment>system_no_space</comment>
         <translation>デバイスに空き領域がありません</translation>
     </message>
     <message>
         <source>Read-only file system</source>
+        <comment>system_read_only</comment>
         <translation>読み取り専用のファイル システムです</translation>
     </message>
     <message>
-        <source>The operation gave no result.</source>
-        <translation>操作の結果が得られませんでした。</translation>
+        <source>The body is left out: the subject was not measured.</source>
+        <comment>body_not_measured</comment>
+        <translation>体は表示しません: 被験者が測定されていません。</translation>
     </message>
     <message>
-        <source>A file is being loaded: wait for it, or cancel it.</source>
-        <translation>ファイルを読み込み中です。終わるまで待つか、キャンセルしてください。</translation>
+        <source>There is no motion to export.</source>
+        <comment>gltf_no_motion</comment>
+        <translation>書き出すモーションがありません。</translation>
+    </message>
+    <message>
+        <source>The motion does not fit the skeleton: the skeleton has %1 joints and the motion %2.</source>
+        <comment>gltf_motion_mismatch</comment>
+        <translation>モーションがスケルトンに合いません。スケルトンの関節は %1 個、モーションは %2 個です。</translation>
+    </message>
+    <message>
+        <source>The motion has no frame rate.</source>
+        <comment>gltf_no_frame_rate</comment>
+        <translation>モーションにフレームレートがありません。</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s root position at frame %1 is no number.</source>
+        <comment>gltf_root_not_number</comment>
+        <translation>フレーム %1 のモーションのルート位置が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The solved flags cover %1 frames and the motion has %2.</source>
+        <comment>gltf_solved_flags</comment>
+        <translation>解けたフレームの印は %1 フレーム分ですが、モーションは %2 フレームです。</translation>
+    </message>
+    <message>
+        <source>No frame of the motion was solved: there is nothing to export.</source>
+        <comment>gltf_nothing_solved</comment>
+        <translation>モーションに解けたフレームがひとつもないため、書き出すものがありません。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to export the motion as glTF.</source>
+        <comment>gltf_out_of_memory</comment>
+        <translation>モーションを glTF に書き出すにはメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>The motion is too long for glTF&apos;s times: frame %1 would fall at the same time as the frame before it.</source>
+        <comment>gltf_times_too_long</comment>
+        <translation>モーションが長すぎて glTF の時刻で表せません。フレーム %1 が前のフレームと同じ時刻になります。</translation>
+    </message>
+    <message>
+        <source>The motion is too long for one glTF file: it would take %1 MB, and a glTF binary file holds at most 4 GB.</source>
+        <comment>gltf_file_too_large</comment>
+        <translation>モーションが長すぎて 1 つの glTF ファイルに収まりません。%1 MB になりますが、glTF のバイナリ ファイルは 4 GB までです。</translation>
+    </message>
+    <message>
+        <source>The body mesh cannot be exported: %1.</source>
+        <comment>gltf_body_unusable</comment>
+        <translation>体のメッシュを書き出せません: %1。</translation>
+    </message>
+    <message>
+        <source>its vertex arrays differ in length or are empty</source>
+        <comment>gltf_body_arrays</comment>
+        <translation>頂点の配列の長さがそろっていないか、空です</translation>
+    </message>
+    <message>
+        <source>a vertex&apos;s position is no number</source>
+        <comment>gltf_body_position</comment>
+        <translation>頂点の位置が数値ではありません</translation>
+    </message>
+    <message>
+        <source>its indices do not make whole triangles</source>
+        <comment>gltf_body_indices</comment>
+        <translation>インデックスが三角形の組になっていません</translation>
+    </message>
+    <message>
+        <source>a triangle names a vertex it does not have</source>
+        <comment>gltf_body_triangle_vertex</comment>
+        <translation>三角形がメッシュにない頂点を指しています</translation>
+    </message>
+    <message>
+        <source>a part does not cover whole triangles of the mesh</source>
+        <comment>gltf_body_part</comment>
+        <translation>パーツがメッシュの三角形を丸ごと覆っていません</translation>
+    </message>
+    <message>
+        <source>no part has a triangle</source>
+        <comment>gltf_body_no_triangle</comment>
+        <translation>三角形を持つパーツがありません</translation>
+    </message>
+    <message>
+        <source>a vertex has a weight that is negative or no number</source>
+        <comment>gltf_body_weight</comment>
+        <translation>頂点の重みが負か、数値ではありません</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to a joint the skeleton does not have</source>
+        <comment>gltf_body_joint</comment>
+        <translation>頂点がスケルトンにない関節に結び付いています</translation>
+    </message>
+    <message>
+        <source>a vertex is bound to no joint</source>
+        <comment>gltf_body_unbound</comment>
+        <translation>頂点がどの関節にも結び付いていません</translation>
+    </message>
+    <message>
+        <source>The file has no subject &quot;%1&quot;; its subjects are %2.</source>
+        <comment>subject_missing</comment>
+        <translation>ファイルに被験者 &quot;%1&quot; はいません。被験者: %2。</translation>
+    </message>
+    <message>
+        <source>none recognised</source>
+        <comment>subjects_none</comment>
+        <translation>認識できたものはありません</translation>
     </message>
 </context>
 <context>
