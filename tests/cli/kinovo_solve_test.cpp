@@ -377,11 +377,13 @@ TEST(KinovoSolve, ACaptureFileGivesItsMarkersItsInfoAndItsUnsolvedFramesEmpty) {
     std::istringstream markers(ReadFile(dir + "solve_markers.csv"));
     std::string line;
     std::getline(markers, line);
-    EXPECT_EQ(line, "frame,marker,x,y,z");
+    // Gap filling is on: a last column says which samples were filled (none: the ankle's gap is
+    // too long to fill).
+    EXPECT_EQ(line, "frame,marker,x,y,z,filled");
     std::size_t rows = 0, empty = 0;
     while (std::getline(markers, line)) {
         ++rows;
-        empty += line.ends_with(",,,") ? 1 : 0;
+        empty += line.ends_with(",,,,0") ? 1 : 0;
     }
     EXPECT_EQ(rows, 240u * 33u);
     EXPECT_EQ(empty, 60u);  // the ankle's gap
