@@ -360,6 +360,8 @@ void CMainFrame::AddViewSwitch(QMenu* menu, int commandId, const QString& text,
     });
     connect(menu, &QMenu::aboutToShow, sceneView,
             [sceneView, update, action] { (sceneView->*update)(action); });
+    connect(sceneView, &CSceneView::SwitchesChanged, action,
+            [sceneView, update, action] { (sceneView->*update)(action); });
     (sceneView->*update)(action);
     menu->addAction(action);
 }

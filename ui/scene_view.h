@@ -154,6 +154,8 @@ signals:
     void DrawingProblem(const QString& text);
     // A plain drag moved nothing: the status bar tells how to navigate.
     void NavigationHint(const QString& text);
+    // A new take set the switches that depend on its kind: the menu's checks follow.
+    void SwitchesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -51,6 +51,7 @@ void CSceneView::FitSwitchesToTake(const CMainDoc& document) {
         m_display.m_bSharp = m_sharp.IsOn();
         FitPictureToWindow(size());
     }
+    emit SwitchesChanged();
 }
 
 void CSceneView::FrameOnLoad(const CMainDoc& document) {

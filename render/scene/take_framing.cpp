@@ -1,7 +1,9 @@
 #include "render/scene/take_framing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "render/scene/scene_composition.h"
@@ -11,15 +13,60 @@ namespace kinovo {
 
 namespace {
 
-// The values at the trimmed ends of one axis: the kTakeFramingTrim share of the values below the
-// first and above the second.
-std::pair<float, float> TrimmedRange(std::vector<float>& values) {
-    const std::size_t last = values.size() - 1;
-    const auto cut = static_cast<std::size_t>(kTakeFramingTrim * static_cast<double>(last));
-    std::nth_element(values.begin(), values.begin() + cut, values.end());
-    const float low = values[cut];
-    std::nth_element(values.begin(), values.begin() + (last - cut), values.end());
-    return {low, values[last - cut]};
+// The sides of a box: min x, y, z, then max x, y, z.
+using Sides = std::array<float, 6>;
+
+Sides SidesOf(const Bounds3& box) {
+    return {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+}
+
+// Side s of frame i replaced by its median over the kTakeFramingMedianFrames frames around i, the
+// first and last frames repeated beyond the ends.
+float MedianSide(const std::vector<Sides>& frames, std::size_t i, std::size_t s) {
+    constexpr std::size_t kHalf = kTakeFramingMedianFrames / 2;
+    std::array<float, kTakeFramingMedianFrames> window;
+    for (std::size_t k = 0; k < kTakeFramingMedianFrames; ++k) {
+        const std::size_t at = std::clamp<std::ptrdiff_t>(
+            static_cast<std::ptrdiff_t>(i + k) - static_cast<std::ptrdiff_t>(kHalf), 0,
+            static_cast<std::ptrdiff_t>(frames.size()) - 1);
+        window[k] = frames[at][s];
+    }
+    std::nth_element(window.begin(), window.begin() + kHalf, window.end());
+    return window[kHalf];
+}
+
+// Where a solution's joints stand at frame f, in metres, appended to points: the joints' frames
+// composed from the stored motion as posing the figure would compose them (each joint's local
+// matrix on its parent's; the figure itself is left as it is posed). Nothing where the frame has
+// no solved joint or the motion does not fit the figure.
+void AppendSolvedJoints(const Solution& solution, std::uint32_t f, std::vector<Vector3>& points) {
+    const CFigure& figure = *solution.figure;
+    const CMotionData& motion = *solution.motion;
+    if (!solution.HasMotion() || f >= motion.frameCount ||
+        figure.JointCount() != motion.jointCount) {
+        return;
+    }
+    bool anySolved = false;
+    for (std::uint32_t j = 0; j < motion.jointCount && !anySolved; ++j) {
+        anySolved = solution.solved.IsSolved(f, j);
+    }
+    if (!anySolved) {
+        return;
+    }
+    std::vector<Matrix4> global(figure.JointCount());
+    for (std::size_t j = 0; j < figure.JointCount(); ++j) {
+        const CJoint& joint = *figure.joints[j];
+        Matrix4 local = MatrixRotationQuaternion(motion.Rotation(f, static_cast<std::uint32_t>(j)));
+        local.SetRow(3, joint.offset + (j == 0 ? motion.rootPositions[f] : joint.translation),
+                     1.0f);
+        // The joints are listed parents first.
+        const auto parent =
+            std::find(figure.joints.begin(), figure.joints.begin() + j, joint.ParentJoint());
+        global[j] = parent == figure.joints.begin() + j
+                        ? local
+                        : local * global[parent - figure.joints.begin()];
+        points.push_back(kCentimetre * global[j].Row(3));
+    }
 }
 
 }  // namespace
@@ -33,29 +80,39 @@ std::optional<Bounds3> TakeSubjectBounds(const LoadedTake& take, const DisplaySe
     // Where the subject is, whether its markers are drawn or not; the skeleton stays inside them.
     DisplaySettings measured = display;
     measured.m_bShowMarkers = true;
+    const float floor = kCentimetre * display.FloorLevel();
     const std::size_t samples = std::min(frames, kTakeFramingFrames);
+    std::vector<Sides> boxes;
     std::vector<Vector3> points;
     for (std::size_t i = 0; i < samples; ++i) {
         const std::size_t f = samples == 1 ? 0 : i * (frames - 1) / (samples - 1);
         const auto frame = static_cast<std::uint32_t>(f);
+        points.clear();
         AppendSubjectPoints(ComposeScene(take, nullptr, frame, frame, measured), points);
-    }
-    AppendShadowPoints(light, points, kCentimetre * display.FloorLevel());
-    std::vector<float> axes[3];
-    for (const Vector3& p : points) {
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
-            axes[0].push_back(p.x);
-            axes[1].push_back(p.y);
-            axes[2].push_back(p.z);
+        // The skeleton reaches beyond the markers where a file has none there (a head the
+        // method places above the trunk).
+        if (display.m_bShowSkeleton || display.m_bShowSkin) {
+            AppendSolvedJoints(take.solution, frame, points);
+            for (const LoadedBody& body : take.otherBodies) {
+                AppendSolvedJoints(body.solution, frame, points);
+            }
+        }
+        AppendShadowPoints(light, points, floor);
+        if (const std::optional<Bounds3> box = BoundsOf(points)) {
+            boxes.push_back(SidesOf(*box));
         }
     }
-    if (axes[0].empty()) {
+    if (boxes.empty()) {
         return std::nullopt;
     }
-    const auto [x0, x1] = TrimmedRange(axes[0]);
-    const auto [y0, y1] = TrimmedRange(axes[1]);
-    const auto [z0, z1] = TrimmedRange(axes[2]);
-    return Bounds3{{x0, y0, z0}, {x1, y1, z1}};
+    Sides joined = {INFINITY, INFINITY, INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t s = 0; s < 3; ++s) {
+            joined[s] = std::min(joined[s], MedianSide(boxes, i, s));
+            joined[s + 3] = std::max(joined[s + 3], MedianSide(boxes, i, s + 3));
+        }
+    }
+    return Bounds3{{joined[0], joined[1], joined[2]}, {joined[3], joined[4], joined[5]}};
 }
 
 bool FrameTakeSubject(const LoadedTake& take, const DisplaySettings& display, const Vector4& light,
