@@ -653,6 +653,7 @@ void CMainFrame::OnFileSaveBvh() {
     QFileDialog dialog(this, QString(), QString(), tr("BVH motion (*.bvh);;All files (*)"));
     PrepareSaveDialog(dialog, SuggestedBvhPath(), QStringLiteral("bvh"));
     auto* units = new QComboBox(&dialog);
+    units->setObjectName(QStringLiteral("bvhUnits"));
     units->addItems({tr("Centimetres"), tr("Metres (as animation tools import)")});
     units->setCurrentIndex(BvhUnitsChoice() == BvhUnits::metres ? 1 : 0);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
