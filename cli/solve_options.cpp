@@ -28,9 +28,10 @@ std::string Usage() {
     for (const SolveOutputKind& kind : SolveOutputKinds()) {
         items.push_back("[" + std::string(kind.option) + " [OUT]]");
     }
-    for (const char* item : {"[--frames A:B]", "[--up x|y|z]", "[--mapping NAME|FILE]",
-                             "[--fill SECONDS]", "[--method classic|refined]", "[--low-pass HZ]",
-                             "[--bvh-units cm|m]", "[--report]", "[--out-dir DIR]", "[--jobs N]"}) {
+    for (const char* item :
+         {"[--frames A:B]", "[--up x|y|z]", "[--mapping NAME|FILE]", "[--subject NAME]",
+          "[--fill SECONDS]", "[--method classic|refined]", "[--low-pass HZ]", "[--bvh-units cm|m]",
+          "[--report]", "[--out-dir DIR]", "[--jobs N]"}) {
         items.emplace_back(item);
     }
     return UsageLines("usage: kinovo-solve ", items) + "\n       kinovo-solve --help | --version";
