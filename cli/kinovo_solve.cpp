@@ -52,6 +52,20 @@ Status WhyUnsolved(const TakeSummary& summary) {
         "frame.");
 }
 
+// A subject's name as part of a file name: the name comes from the capture's labels, so every
+// character that could change the folder written to ('/', '\\') or the terminal (control
+// characters) is written as '_'.
+std::string FileNamePart(std::string_view name) {
+    std::string part(name);
+    for (char& c : part) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\') {
+            c = '_';
+        }
+    }
+    return part;
+}
+
 // Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
 // in a batch, files in the batch's folder named after the input (and, for a file of several
 // subjects, after each subject).
@@ -66,7 +80,7 @@ struct OutputPaths {
         std::vector<std::string> named;
         for (const SolveOutputKind& kind : SolveOutputKinds()) {
             named.push_back((std::filesystem::path(folder) /
-                             (stem + "_" + subject + std::string(kind.batchName)))
+                             (stem + "_" + FileNamePart(subject) + std::string(kind.batchName)))
                                 .string());
         }
         return named;

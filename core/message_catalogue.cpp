@@ -151,6 +151,8 @@ constexpr MessageText kMessages[] = {
      "The file has no subject \"%1\"; its subjects are %2."},
     {MessageId::subjectsNone, "subjects_none", "none recognised"},
 
+    {MessageId::methodNoJointCentres, "method_no_joint_centres",
+     "the marker set has no joint centres"},
     {MessageId::refinedLateralOnly, "refined_lateral_only",
      "The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion "
      "axis."},

@@ -109,6 +109,9 @@ enum class MessageId : std::uint16_t {
     subjectMissing,
     subjectsNone,
 
+    // Why a method was chosen over the default.
+    methodNoJointCentres,
+
     // The refined method: the markers it needs, the filter, the measurement.
     refinedLateralOnly,
     refinedHipRegression,

@@ -31,7 +31,7 @@ MethodChoice ChooseReconstructionMethod(const Capture&, const RoleMapping& mappi
     // The classic method aims the limbs at joint-centre markers; a set that puts them on the skin
     // has none, and the refined method finds the centres from the markers around them.
     if (mapping.jointsOnSkin) {
-        return {&RefinedMethod(), "the marker set has no joint centres"};
+        return {&RefinedMethod(), MakeMessage(MessageId::methodNoJointCentres)};
     }
     return {&ClassicMethod(), {}};
 }

@@ -11,6 +11,7 @@
 
 #include "core/capture/capture.h"
 #include "core/mapping/role_mapping.h"
+#include "core/message.h"
 #include "core/progress.h"
 #include "core/reconstruction_settings.h"
 #include "core/solution.h"
@@ -47,7 +48,7 @@ const IReconstructionMethod* FindReconstructionMethod(std::string_view name);
 // default (empty when it is the default).
 struct MethodChoice {
     const IReconstructionMethod* method = nullptr;
-    std::string reason;
+    Message reason;  // empty for the default
 };
 MethodChoice ChooseReconstructionMethod(const Capture& capture, const RoleMapping& mapping);
 

@@ -152,7 +152,7 @@ void Summarise(const Solution& solution, TakeSummary& summary) {
     if (solution.status) {
         summary.method = solution.method;
     } else {
-        summary.methodReason.clear();
+        summary.methodReason = {};
         summary.methodFailure = solution.status.GetMessage();
     }
 }
@@ -211,7 +211,7 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
     ReconstructionSettings settings = options.settings;
     settings.threads = options.threads;
     const double share = (1.0 - kReadingShare) / static_cast<double>(mappings.size());
-    const auto solve = [&](const RoleMapping& mapping, std::size_t b, std::string* reason) {
+    const auto solve = [&](const RoleMapping& mapping, std::size_t b, Message* reason) {
         const IReconstructionMethod* method = options.method;
         if (method == nullptr) {
             const MethodChoice choice = ChooseReconstructionMethod(*take.capture, mapping);
@@ -318,8 +318,9 @@ std::string DescribeTake(const TakeSummary& summary) {
                           : "none: " + FormatMessage(summary.methodFailure));
     } else {
         add("Method",
-            summary.method +
-                (summary.methodReason.empty() ? "" : " (chosen: " + summary.methodReason + ")"));
+            summary.method + (summary.methodReason.IsEmpty()
+                                  ? ""
+                                  : " (chosen: " + FormatMessage(summary.methodReason) + ")"));
     }
     for (const std::string& note : summary.capture.notes) {
         add("Note", note);

@@ -78,7 +78,7 @@ struct TakeSummary {
     std::size_t heldFrames = 0;
     std::string method;  // the method that solved it; empty for markers only
     // Why the method was chosen over the default; empty when it was asked for or is the default.
-    std::string methodReason;
+    Message methodReason;
     Message methodFailure;  // why the method could not solve the take; none when it did
 };
 

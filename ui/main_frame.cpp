@@ -20,6 +20,7 @@
 
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
+#include "core/io/capture_readers.h"
 #include "core/unsolved_gaps.h"
 #include "document/main_doc.h"
 #include "document/take_catalog.h"
@@ -32,6 +33,7 @@
 #include "ui/export_paths.h"
 #include "ui/keys_help.h"
 #include "ui/language.h"
+#include "ui/local_message.h"
 #include "ui/lock_keys.h"
 #include "ui/messages.h"
 #include "ui/playback_clock.h"
@@ -508,9 +510,11 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
                  QString::fromStdString(RoleNames(summary.missingRoles)));
     }
     QStringList notes;
-    if (!summary.methodReason.empty() && !summary.method.empty()) {
-        notes << tr("Solved by the refined method: the %1 marker set has no joint centres.")
-                     .arg(QString::fromStdString(summary.mapping));
+    if (!summary.methodReason.IsEmpty() && !summary.method.empty()) {
+        notes << tr("Solved by the %1 method of the %2 marker set: %3.")
+                     .arg(QString::fromStdString(summary.method),
+                          QString::fromStdString(summary.mapping),
+                          LocalMessage(summary.methodReason));
     }
     if (summary.filledSamples > 0 || summary.unsolvedFrames > 0) {
         notes
@@ -622,10 +626,31 @@ void CMainFrame::ReopenTakeFile() {
     }
 }
 
+QString CMainFrame::CaptureFileFilters() {
+    // The formats the programs read, from the one list of readers: every one together first,
+    // then each on its own.
+    QStringList every;
+    QStringList each;
+    for (const ICaptureReader* reader : CaptureReaders()) {
+        QStringList patterns;
+        for (const std::string_view extension : reader->Extensions()) {
+            patterns << QStringLiteral("*.") +
+                            QString::fromLatin1(extension.data(),
+                                                static_cast<qsizetype>(extension.size()));
+        }
+        every << patterns;
+        each << QStringLiteral("%1 (%2)").arg(
+            QCoreApplication::translate("kinovo::CaptureFormat",
+                                        std::string(reader->FileKind()).c_str()),
+            patterns.join(QLatin1Char(' ')));
+    }
+    return tr("Capture files (%1)").arg(every.join(QLatin1Char(' '))) + QStringLiteral(";;") +
+           each.join(QStringLiteral(";;")) + QStringLiteral(";;") + tr("All files (*)");
+}
+
 void CMainFrame::OnFileOpen() {
     // Qt's own dialog, so that it can carry the choice of the up axis for the file.
-    QFileDialog dialog(this, QString(), QString(),
-                       tr("Capture files (*.txt *.c3d *.trc);;All files (*)"));
+    QFileDialog dialog(this, QString(), QString(), CaptureFileFilters());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     auto* up = new QComboBox(&dialog);

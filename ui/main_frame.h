@@ -93,6 +93,8 @@ public:
     // What the status bar says after a load: a take that plays its markers only and why, or the
     // gaps filled and the frames left unsolved; empty when there is nothing to say.
     static QString TakeNote(const TakeSummary& summary);
+    // The open dialog's list of formats, from the one list of readers.
+    static QString CaptureFileFilters();
 
     QStatusBar* m_wndStatusBar = nullptr;
     CPlayerBar* m_wndPlayerBar = nullptr;

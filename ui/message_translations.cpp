@@ -272,6 +272,9 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message", "none recognised", "subjects_none")},
 
     // The refined method: the markers it needs, the filter, the measurement.
+    {MessageId::methodNoJointCentres,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "the marker set has no joint centres",
+                        "method_no_joint_centres")},
     {MessageId::refinedLateralOnly,
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The %1 %2 has only its lateral marker, and the limb never bends enough to "

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/io/capture_text.h"
 
@@ -37,6 +40,101 @@ std::size_t C3dParameter::ElementCount() const {
     return count;
 }
 
+namespace {
+
+// One record of the parameter section as read: a group (negative id) or a parameter, the offset
+// its writer gave to the next record, and where the record ends by its own lengths when those
+// could be read.
+struct ParameterRecord {
+    std::string name;
+    int id = 0;
+    std::size_t offsetAt = 0;
+    int offset = 0;
+    std::optional<C3dParameter> parameter;  // a parameter's, when its type and sizes are sound
+    std::optional<std::size_t> end;
+};
+
+// A description: its length in one byte, then its characters; where it ends, if it fits.
+std::optional<std::size_t> DescriptionEnd(std::span<const std::byte> file, std::size_t at,
+                                          std::size_t limit) {
+    if (at >= limit) {
+        return std::nullopt;
+    }
+    const std::size_t length = std::to_integer<std::uint8_t>(file[at]);
+    if (length > limit - at - 1) {
+        return std::nullopt;
+    }
+    return at + 1 + length;
+}
+
+// Type, number of dimensions, the dimensions (one byte each), the data, then a description. A
+// record cut short in its description keeps its values, without one.
+void ReadParameterBody(std::span<const std::byte> file, std::size_t typeAt, std::size_t limit,
+                       ParameterRecord& record) {
+    if (typeAt + 2 > limit) {
+        return;
+    }
+    const int type = SignedByte(file[typeAt]);
+    const std::size_t dimensionCount = std::to_integer<std::uint8_t>(file[typeAt + 1]);
+    if (!(type == -1 || type == 1 || type == 2 || type == 4) || dimensionCount > 7 ||
+        typeAt + 2 + dimensionCount > limit) {
+        return;
+    }
+    C3dParameter parameter;
+    parameter.type = static_cast<C3dParameterType>(type);
+    for (std::size_t d = 0; d < dimensionCount; ++d) {
+        parameter.dimensions.push_back(std::to_integer<std::uint8_t>(file[typeAt + 2 + d]));
+    }
+    const std::size_t dataAt = typeAt + 2 + dimensionCount;
+    const std::size_t size = parameter.ElementCount() * static_cast<std::size_t>(std::abs(type));
+    if (size > limit - dataAt) {
+        return;
+    }
+    parameter.data = file.subspan(dataAt, size);
+    record.end = DescriptionEnd(file, dataAt + size, limit);
+    if (record.end) {
+        const std::size_t length = *record.end - (dataAt + size) - 1;
+        parameter.description =
+            PrintableName(TrimField(Text(file.subspan(dataAt + size + 1, length))));
+    }
+    parameter.name = record.name;
+    record.parameter = std::move(parameter);
+}
+
+// The record at position, whose name length is nameLength (not 0) and whose name and offset lie
+// before limit.
+ParameterRecord ReadRecord(std::span<const std::byte> file, std::size_t position, int nameLength,
+                           std::size_t limit, C3dProcessor processor) {
+    ParameterRecord record;
+    record.id = SignedByte(file[position + 1]);
+    record.name = Text(file.subspan(position + 2, static_cast<std::size_t>(nameLength)));
+    record.offsetAt = position + 2 + static_cast<std::size_t>(nameLength);
+    record.offset = ReadC3dInt(&file[record.offsetAt], processor);
+    if (record.id < 0) {
+        record.end = DescriptionEnd(file, record.offsetAt + 2, limit);
+    } else if (record.id > 0) {
+        ReadParameterBody(file, record.offsetAt + 2, limit, record);
+    }
+    return record;
+}
+
+// Whether a record starts at position, as far as its first bytes tell: a name of printable
+// characters, and a group or parameter id.
+bool RecordCanStartAt(std::span<const std::byte> file, std::size_t position, std::size_t limit) {
+    if (position + 2 > limit) {
+        return false;
+    }
+    const std::size_t nameLength = static_cast<std::size_t>(std::abs(SignedByte(file[position])));
+    if (nameLength == 0 || SignedByte(file[position + 1]) == 0 ||
+        position + 2 + nameLength + 2 > limit) {
+        return false;
+    }
+    const std::string name = Text(file.subspan(position + 2, nameLength));
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+}  // namespace
+
 C3dParameters C3dParameters::Parse(std::span<const std::byte> file, std::size_t sectionStart,
                                    std::size_t limit, C3dProcessor processor) {
     C3dParameters parameters;
@@ -52,77 +150,50 @@ C3dParameters C3dParameters::Parse(std::span<const std::byte> file, std::size_t 
     std::size_t position = sectionStart + 4;
     while (position + 2 <= limit) {
         const int nameLength = std::abs(SignedByte(file[position]));
-        const int id = SignedByte(file[position + 1]);
         if (nameLength == 0) {
             break;  // the writer's end of the records
         }
-        const std::size_t offsetAt = position + 2 + static_cast<std::size_t>(nameLength);
-        if (offsetAt + 2 > limit) {
+        if (position + 2 + static_cast<std::size_t>(nameLength) + 2 > limit) {
             parameters.m_notes.push_back(
                 "The parameter section ends inside a record; the records before it were read.");
             break;
         }
-        const std::string name = Text(file.subspan(position + 2, nameLength));
-        const int offset = ReadC3dInt(&file[offsetAt], processor);
+        ParameterRecord record = ReadRecord(file, position, nameLength, limit, processor);
 
-        if (id < 0) {
-            groupNames.emplace(-id, name);
-        } else if (id > 0) {
-            // Type, number of dimensions, the dimensions (one byte each), then the data.
-            const std::size_t typeAt = offsetAt + 2;
-            bool readable = typeAt + 2 <= limit;
-            C3dParameter parameter;
-            if (readable) {
-                const int type = SignedByte(file[typeAt]);
-                const std::size_t dimensionCount = std::to_integer<std::uint8_t>(file[typeAt + 1]);
-                readable = (type == -1 || type == 1 || type == 2 || type == 4) &&
-                           dimensionCount <= 7 && typeAt + 2 + dimensionCount <= limit;
-                if (readable) {
-                    parameter.type = static_cast<C3dParameterType>(type);
-                    for (std::size_t d = 0; d < dimensionCount; ++d) {
-                        parameter.dimensions.push_back(
-                            std::to_integer<std::uint8_t>(file[typeAt + 2 + d]));
-                    }
-                    const std::size_t dataAt = typeAt + 2 + dimensionCount;
-                    const std::size_t size =
-                        parameter.ElementCount() * static_cast<std::size_t>(std::abs(type));
-                    readable = size <= limit - dataAt;
-                    if (readable) {
-                        parameter.data = file.subspan(dataAt, size);
-                        // Then a description: its length in one byte, and its characters. A
-                        // record cut short there keeps its values, without a description.
-                        const std::size_t descriptionAt = dataAt + size;
-                        if (descriptionAt < limit) {
-                            const std::size_t length =
-                                std::to_integer<std::uint8_t>(file[descriptionAt]);
-                            if (length <= limit - descriptionAt - 1) {
-                                parameter.description = PrintableName(
-                                    TrimField(Text(file.subspan(descriptionAt + 1, length))));
-                            }
-                        }
-                    }
-                }
-            }
-            if (readable) {
-                parameter.name = name;
-                parameters.m_parameters.push_back(std::move(parameter));
-                groupIds.push_back(id);
+        if (record.id < 0) {
+            groupNames.emplace(-record.id, record.name);
+        } else if (record.id > 0) {
+            if (record.parameter) {
+                parameters.m_parameters.push_back(std::move(*record.parameter));
+                groupIds.push_back(record.id);
             } else if (unreadable++ == 0) {
-                firstUnreadable = PrintableName(name);
+                firstUnreadable = PrintableName(record.name);
             }
         }
 
-        if (offset == 0) {
+        if (record.offset == 0) {
             break;  // the last record
         }
-        if (offset < 0) {
-            // Records only go forward; one pointing back would loop.
-            parameters.m_notes.push_back("The parameter record \"" + PrintableName(name) +
+        // The next record is where the offset points; where it points backwards (which would
+        // loop) or at no record, the record's own lengths say where the next one starts.
+        const std::size_t pointed =
+            record.offset > 0 ? record.offsetAt + static_cast<std::size_t>(record.offset) : 0;
+        if (record.offset > 0 && (pointed + 2 > limit || RecordCanStartAt(file, pointed, limit))) {
+            position = pointed;
+        } else if (record.end && RecordCanStartAt(file, *record.end, limit)) {
+            parameters.m_notes.push_back("The parameter record \"" + PrintableName(record.name) +
+                                         "\" points " +
+                                         (record.offset < 0 ? "backwards" : "at no record") +
+                                         "; the next record is read where this one ends.");
+            position = *record.end;
+        } else if (record.offset < 0) {
+            parameters.m_notes.push_back("The parameter record \"" + PrintableName(record.name) +
                                          "\" points backwards; the records after it were not "
                                          "read.");
             break;
+        } else {
+            position = pointed;  // read as the writer points, for want of a better guess
         }
-        position = offsetAt + static_cast<std::size_t>(offset);
     }
 
     if (unreadable > 0) {

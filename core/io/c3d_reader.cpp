@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -227,18 +228,45 @@ Result<std::size_t> FrameCount(const C3dHeader& header, const C3dParameters& par
     return Status::Failure(MessageId::c3dEmptyFrameRange, header.firstFrame, header.lastFrame);
 }
 
+// How many labels POINT:LABELS, LABELS2, LABELS3, ... hold together.
+std::size_t LabelCount(const C3dParameters& parameters) {
+    std::size_t count = parameters.Strings("POINT", "LABELS").size();
+    for (int n = 2;; ++n) {
+        const std::string name = "LABELS" + std::to_string(n);
+        if (parameters.Find("POINT", name) == nullptr) {
+            return count;
+        }
+        count += parameters.Strings("POINT", name).size();
+    }
+}
+
+// The points per frame. Where POINT:USED and the header disagree, the count the file agrees
+// with is taken: first the one whose frames fill the data section, then the one the labels
+// number; POINT:USED when the file agrees with both or neither.
 std::size_t PointCount(const C3dHeader& header, const C3dParameters& parameters,
+                       const std::function<bool(std::size_t points)>& fillsData,
                        std::vector<std::string>& notes) {
     const std::optional<std::uint32_t> used = parameters.Count("POINT", "USED");
     if (!used) {
         notes.push_back("The file has no POINT:USED; the header's point count is taken.");
         return header.points;
     }
-    if (*used != header.points) {
-        notes.push_back("POINT:USED (" + std::to_string(*used) + ") and the header (" +
-                        std::to_string(header.points) + ") disagree; POINT:USED is taken.");
+    if (*used == header.points) {
+        return *used;
     }
-    return *used;
+    const std::size_t labels = LabelCount(parameters);
+    const auto agreement = [&](std::size_t points) {
+        return (fillsData(points) ? 2 : 0) + (labels == points ? 1 : 0);
+    };
+    const bool headerTaken = agreement(header.points) > agreement(*used);
+    const std::size_t points = headerTaken ? header.points : *used;
+    notes.push_back("POINT:USED (" + std::to_string(*used) + ") and the header (" +
+                    std::to_string(header.points) + ") disagree; " +
+                    (headerTaken ? "the header's count" : "POINT:USED") + " is taken, as " +
+                    (agreement(points) == 0 ? "neither agrees with the file's size or labels"
+                                            : "the file's size and labels agree with it best") +
+                    ".");
+    return points;
 }
 
 double FrameRate(const C3dHeader& header, const C3dParameters& parameters,
@@ -267,8 +295,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
                              const C3dHeader& header, const C3dParameters& parameters,
                              std::vector<std::string>& notes) {
     C3dLayout layout;
-    layout.points = PointCount(header, parameters, notes);
-    if (layout.points == 0) {
+    if (header.points == 0 && parameters.Count("POINT", "USED").value_or(0) == 0) {
         return Status::Failure(MessageId::c3dNoPoints);
     }
     layout.frameRate = FrameRate(header, parameters, notes);
@@ -302,9 +329,9 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
         return frameBytes > 0 && layout.frames <= available / frameBytes &&
                available - layout.frames * frameBytes < kC3dBlockSize;
     };
-    const auto bytesPerFrame = [&](bool floats, std::uint64_t analogValues) {
-        return floats ? layout.points * kC3dFloatPointBytes + analogValues * 4
-                      : layout.points * kC3dIntegerPointBytes + analogValues * 2;
+    const auto bytesPerFrame = [&](std::uint64_t points, bool floats, std::uint64_t analogValues) {
+        return floats ? points * kC3dFloatPointBytes + analogValues * 4
+                      : points * kC3dIntegerPointBytes + analogValues * 2;
     };
 
     // Integers scaled by POINT:SCALE, or floats where the scale is negative; 0 until known.
@@ -317,31 +344,55 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
         }
     }
 
-    // Analog values per frame: channels times samples per channel. Where the parameters and the
-    // header disagree, the count that makes the frames fill the data section is the true one.
-    std::uint64_t analogValues = header.analogPerFrame;
+    // Analog values per frame as the parameters count them: channels times samples per channel.
+    std::optional<std::uint64_t> analogFromParameters;
     if (const std::optional<std::uint32_t> channels = parameters.Count("ANALOG", "USED")) {
         std::uint64_t samples = header.analogSamples;
         const double ratio = parameters.Number("ANALOG", "RATE").value_or(0.0) / layout.frameRate;
         if (samples == 0 && ratio >= 1.0 && ratio <= 65535.0) {
             samples = static_cast<std::uint64_t>(std::lround(ratio));
         }
-        const std::uint64_t fromParameters =
-            std::uint64_t{*channels} * std::max<std::uint64_t>(samples, 1);
-        if (fromParameters != analogValues) {
-            const bool floats = scale <= 0.0;
-            if (fills(bytesPerFrame(floats, fromParameters)) ||
-                !fills(bytesPerFrame(floats, analogValues))) {
-                analogValues = fromParameters;
+        analogFromParameters = std::uint64_t{*channels} * std::max<std::uint64_t>(samples, 1);
+    }
+
+    // The points per frame, judged by whether frames of that many points fill the data section
+    // in any storage and analog count the file may have.
+    layout.points = PointCount(
+        header, parameters,
+        [&](std::size_t points) {
+            for (const bool floats : {true, false}) {
+                if (scale != 0.0 && floats != (scale < 0.0)) {
+                    continue;
+                }
+                if (fills(bytesPerFrame(points, floats, header.analogPerFrame)) ||
+                    (analogFromParameters &&
+                     fills(bytesPerFrame(points, floats, *analogFromParameters)))) {
+                    return true;
+                }
             }
-            notes.push_back("ANALOG:USED and the header disagree on the analog values per frame; " +
-                            std::to_string(analogValues) + " are taken.");
+            return false;
+        },
+        notes);
+    if (layout.points == 0) {
+        return Status::Failure(MessageId::c3dNoPoints);
+    }
+
+    // Where the parameters and the header disagree on the analog values per frame, the count
+    // that makes the frames fill the data section is the true one.
+    std::uint64_t analogValues = header.analogPerFrame;
+    if (analogFromParameters && *analogFromParameters != analogValues) {
+        const bool floats = scale <= 0.0;
+        if (fills(bytesPerFrame(layout.points, floats, *analogFromParameters)) ||
+            !fills(bytesPerFrame(layout.points, floats, analogValues))) {
+            analogValues = *analogFromParameters;
         }
+        notes.push_back("ANALOG:USED and the header disagree on the analog values per frame; " +
+                        std::to_string(analogValues) + " are taken.");
     }
     if (scale == 0.0) {
         // Neither says; the storage whose frames fill the data section is the one.
-        const bool floats =
-            fills(bytesPerFrame(true, analogValues)) || !fills(bytesPerFrame(false, analogValues));
+        const bool floats = fills(bytesPerFrame(layout.points, true, analogValues)) ||
+                            !fills(bytesPerFrame(layout.points, false, analogValues));
         scale = floats ? -1.0 : 1.0;
         notes.push_back(
             std::string("The file gives no usable point scale; the points are read as ") +
@@ -350,7 +401,7 @@ Result<C3dLayout> ReadLayout(std::size_t fileSize, std::size_t parameterBlock,
     layout.floats = scale < 0.0;
     layout.scale = std::fabs(scale);
     layout.analogValues = analogValues;
-    layout.frameBytes = bytesPerFrame(layout.floats, analogValues);
+    layout.frameBytes = bytesPerFrame(layout.points, layout.floats, analogValues);
 
     if (layout.frames > available / layout.frameBytes) {
         return Status::Failure(MessageId::c3dCutShort, layout.frames, layout.frameBytes,
@@ -372,11 +423,14 @@ Result<Units> ReadUnits(const C3dParameters& parameters, std::vector<std::string
     } else {
         notes.push_back("The file has no POINT:UNITS; millimetres are taken.");
     }
-    const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units.written);
-    if (!toCentimetres) {
+    const std::optional<WrittenUnit> unit = ReadWrittenUnit(units.written);
+    if (!unit) {
         return Status::Failure(MessageId::c3dUnknownUnit, units.written);
     }
-    units.toCentimetres = *toCentimetres;
+    if (!unit->guessedFrom.empty()) {
+        notes.push_back("POINT:UNITS: " + GuessedUnitNote(*unit));
+    }
+    units.toCentimetres = unit->toCentimetres;
     return units;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/capture/capture_subjects.h"
@@ -164,6 +165,35 @@ FieldValue ParseValue(std::string_view field, double& value) {
     return FieldValue::number;
 }
 
+struct HeaderField {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The header's keys paired with their values. Writers pad either line with extra tabs, so the
+// named fields of each line are paired in order when both lines name as many; when they do not,
+// a value was left empty and the columns are paired as they stand.
+std::vector<HeaderField> PairHeaderFields(std::string_view keyLine, std::string_view valueLine,
+                                          bool tabs) {
+    std::vector<std::string_view> keys, values;
+    SplitFields(keyLine, tabs, keys);
+    SplitFields(valueLine, tabs, values);
+    const auto named = [](std::vector<std::string_view> fields) {
+        std::erase_if(fields, [](std::string_view field) { return field.empty(); });
+        return fields;
+    };
+    std::vector<std::string_view> namedKeys = named(keys), namedValues = named(values);
+    if (namedKeys.size() == namedValues.size()) {
+        keys = std::move(namedKeys);
+        values = std::move(namedValues);
+    }
+    std::vector<HeaderField> header;
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        header.push_back({keys[i], values[i]});
+    }
+    return header;
+}
+
 // "X12", "y3", "Z": a coordinate column's name of the given letter.
 bool IsCoordinateName(std::string_view field, char letter) {
     return !field.empty() && (field.front() == letter || field.front() == letter - 'A' + 'a');
@@ -209,13 +239,11 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
         return Status::Failure(MessageId::trcNoHeader);
     }
     const bool tabs = text.find('\t') != std::string_view::npos;
-    std::vector<std::string_view> keys, values;
-    SplitFields(keyLine, tabs, keys);
-    SplitFields(valueLine, tabs, values);
+    const std::vector<HeaderField> header = PairHeaderFields(keyLine, valueLine, tabs);
     const auto headerValue = [&](std::string_view key) -> std::optional<std::string_view> {
-        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
-            if (SameKey(keys[i], key) && !values[i].empty()) {
-                return values[i];
+        for (const HeaderField& field : header) {
+            if (SameKey(field.key, key) && !field.value.empty()) {
+                return field.value;
             }
         }
         return std::nullopt;
@@ -254,10 +282,14 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     } else {
         notes.push_back("The header has no Units; millimetres are taken.");
     }
-    const std::optional<double> toCentimetres = CentimetresPerWrittenUnit(units);
-    if (!toCentimetres) {
+    const std::optional<WrittenUnit> unit = ReadWrittenUnit(units);
+    if (!unit) {
         return Status::Failure(MessageId::trcUnknownUnit, Quoted(units));
     }
+    if (!unit->guessedFrom.empty()) {
+        notes.push_back("Units: " + GuessedUnitNote(*unit));
+    }
+    const double toCentimetres = unit->toCentimetres;
 
     // The marker names, then the coordinate columns' names.
     std::string_view nameLine;
@@ -348,7 +380,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     }
     // The samples are kept in the file's own unit.
     Result<MarkerData> allocated =
-        MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / *toCentimetres);
+        MarkerData::Allocate(std::move(names), frames, frameRate, 1.0 / toCentimetres);
     if (!allocated) {
         return allocated.GetStatus();
     }
@@ -426,7 +458,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     for (std::size_t r = 0; r < 3; ++r) {
         double axis[3] = {0.0, 0.0, 0.0};
         axis[r] = 1.0;
-        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, *toCentimetres);
+        const Point3d p = ToMarkerSpace(axis[0], axis[1], axis[2], up, toCentimetres);
         capture.room.m[0][r] = p.x;
         capture.room.m[1][r] = p.y;
         capture.room.m[2][r] = p.z;

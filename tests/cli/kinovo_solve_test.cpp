@@ -541,6 +541,15 @@ TEST(KinovoSolve, EverySubjectOfARecordingGetsItsOwnFilesInABatch) {
     const RunResult nobody = RunSolve(input + " --subject Carl --info");
     EXPECT_EQ(nobody.status, 1);
     EXPECT_NE(nobody.err.find("its subjects are Ann, Bob"), std::string::npos) << nobody.err;
+
+    // A subject's name is the file's text: one that would climb out of the batch's folder is
+    // written inside it.
+    const std::string hostile = testing::WriteTestFile(
+        "solve_two_hostile.c3d", testing::TwoSubjectC3d(60, "Ann", "../../Eve"));
+    const RunResult climbed = RunSolve(hostile + " --out-dir " + dir.string() + " --joints");
+    ASSERT_EQ(climbed.status, 0) << climbed.err;
+    EXPECT_TRUE(fs::exists(dir / "solve_two_hostile_.._.._Eve_joints.csv"));
+    EXPECT_FALSE(fs::exists(dir.parent_path().parent_path() / "Eve_joints.csv"));
 }
 
 TEST(KinovoSolve, ABatchWritesEveryGoodInputAndSaysWhichFailed) {

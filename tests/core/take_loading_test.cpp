@@ -305,7 +305,7 @@ TEST_F(RealTakes, SetsWithoutJointCentresAreSolvedByTheRefinedMethod) {
         EXPECT_EQ(take.summary.frames, c.frames);
         EXPECT_EQ(take.summary.mapping, c.mapping);
         EXPECT_EQ(take.summary.method, "refined");
-        EXPECT_FALSE(take.summary.methodReason.empty());
+        EXPECT_FALSE(take.summary.methodReason.IsEmpty());
         EXPECT_NE(DescribeTake(take.summary)
                       .find("Method: refined (chosen: the marker set has no joint centres)"),
                   std::string::npos);
@@ -339,7 +339,7 @@ TEST_F(RealTakes, TheClassicMethodAskedForIsTheOneThatRuns) {
         LoadTake(TakeSource::File(Path("hdm05_dg_06-03_03_120.c3d")), classic);
     ASSERT_TRUE(loaded) << loaded.Message();
     // The set gives no hip centres, which the classic method cannot do without.
-    EXPECT_TRUE(loaded.Value().summary.methodReason.empty());
+    EXPECT_TRUE(loaded.Value().summary.methodReason.IsEmpty());
     EXPECT_FALSE(loaded.Value().summary.missingRoles.empty());
     EXPECT_FALSE(loaded.Value().HasMotion());
     EXPECT_TRUE(loaded.Value().solution.report.empty());

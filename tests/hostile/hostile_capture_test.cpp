@@ -2,6 +2,7 @@
 // outcome it must have: a refusal whose message names the problem, or a load that keeps what the
 // file holds and marks the rest missing. Nothing may crash, hang, or allocate what the file's
 // size cannot justify (the sanitizer build runs these too).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +34,20 @@ C3dWriter SmallC3d() {
 void SetHeaderWord(std::vector<std::byte>& bytes, std::size_t number, std::uint16_t value) {
     bytes[2 * (number - 1)] = std::byte(value & 0xff);
     bytes[2 * (number - 1) + 1] = std::byte(value >> 8);
+}
+
+// Where the offset word of the parameter record named name lies in a file's bytes.
+std::size_t RecordOffsetAt(const std::vector<std::byte>& bytes, const std::string& name) {
+    for (std::size_t at = 512; at + 2 + name.size() < bytes.size(); ++at) {
+        if (std::to_integer<std::size_t>(bytes[at]) == name.size() &&
+            std::equal(name.begin(), name.end(),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + 2),
+                       [](char c, std::byte b) { return std::byte(c) == b; })) {
+            return at + 2 + name.size();
+        }
+    }
+    ADD_FAILURE() << "no record " << name;
+    return 0;
 }
 
 // Expected: a refusal whose message holds refusal, or (refusal empty) a load with this many
@@ -110,20 +125,68 @@ TEST(HostileCapture, BrokenC3dFilesAreRefusedOrLoadWhatTheyHold) {
              return bytes;
          },
          "declares 60000 frames"},
-        {"negative POINT:USED (read as 65531)",
+        {"negative POINT:USED (read as 65531), the header's count fits the file",
          [] {
              C3dWriter writer = SmallC3d();
              writer.AddIntegers("POINT", "USED", {-5});
              return writer.Bytes();
          },
+         "", 0, "POINT:USED (65531) and the header (2) disagree; the header's count is taken"},
+        {"POINT:USED and the header both too large for the file",
+         [] {
+             C3dWriter writer = SmallC3d();
+             writer.AddIntegers("POINT", "USED", {-5});
+             std::vector<std::byte> bytes = writer.Bytes();
+             SetHeaderWord(bytes, 2, 40000);
+             return bytes;
+         },
          "declares 3 frames of 1048496 bytes"},
-        {"no points",
+        {"POINT:USED of 0, the header's two points fill the file",
          [] {
              C3dWriter writer = SmallC3d();
              writer.AddIntegers("POINT", "USED", {0});
              return writer.Bytes();
          },
+         "", 0, "the header's count is taken, as the file's size and labels agree with it"},
+        {"POINT:USED right, the header's count wrong",
+         [] {
+             std::vector<std::byte> bytes = SmallC3d().Bytes();
+             SetHeaderWord(bytes, 2, 7);
+             return bytes;
+         },
+         "", 0, "POINT:USED (2) and the header (7) disagree; POINT:USED is taken"},
+        {"no points",
+         [] {
+             C3dWriter writer = SmallC3d();
+             writer.labels.clear();
+             return writer.Bytes();
+         },
          "holds no 3-D points"},
+        {"a parameter record of no known type between readable ones",
+         [] {
+             std::vector<std::byte> bytes = SmallC3d().Bytes();
+             bytes[RecordOffsetAt(bytes, "SCALE") + 2] = std::byte{3};
+             return bytes;
+         },
+         "", 0, "1 parameter records could not be read"},
+        {"a parameter record pointing backwards between readable ones",
+         [] {
+             std::vector<std::byte> bytes = SmallC3d().Bytes();
+             const std::size_t at = RecordOffsetAt(bytes, "SCALE");
+             bytes[at] = std::byte{0xf0};
+             bytes[at + 1] = std::byte{0xff};
+             return bytes;
+         },
+         "", 0, "\"SCALE\" points backwards; the next record is read where this one ends"},
+        {"a parameter record pointing into its own values",
+         [] {
+             std::vector<std::byte> bytes = SmallC3d().Bytes();
+             const std::size_t at = RecordOffsetAt(bytes, "SCALE");
+             bytes[at] = std::byte{5};
+             bytes[at + 1] = std::byte{0};
+             return bytes;
+         },
+         "", 0, "\"SCALE\" points at no record; the next record is read where this one ends"},
         {"data section past the end",
          [] {
              C3dWriter writer = SmallC3d();

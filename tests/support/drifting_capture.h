@@ -65,15 +65,17 @@ inline std::vector<std::byte> DriftingC3d(
 
 // The same subject twice in one recording, as capture software writes several people: every label
 // of the first prefixed "Ann:", of the second "Bob:", Bob standing two metres to Ann's side.
-inline std::vector<std::byte> TwoSubjectC3d(std::size_t frames) {
+inline std::vector<std::byte> TwoSubjectC3d(std::size_t frames, std::string first = "Ann",
+                                            std::string second = "Bob") {
     CFigure figure;
     BuildFigure(RoundSubjectMetrics(), figure);
     C3dWriter writer;
     writer.frameRate = 120.0;
     writer.frames = frames;
-    for (const char* subject : {"Ann:", "Bob:"}) {
+    for (const std::string& subject : {first, second}) {
         for (int k = 0; k < kMarkerCount; ++k) {
-            writer.labels.push_back(subject + std::string(MarkerName(static_cast<MarkerId>(k))));
+            writer.labels.push_back(subject + ":" +
+                                    std::string(MarkerName(static_cast<MarkerId>(k))));
         }
     }
     std::vector<MarkerFrame> poses;

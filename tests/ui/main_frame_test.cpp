@@ -119,6 +119,17 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
     EXPECT_EQ(Frame()->Action(ID_FILE_SAVE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
+// The open dialog lists the formats of the one list of readers: all of them, then each.
+TEST_F(MainFrameTest, TheOpenDialogListsEveryFormatTheProgramsRead) {
+    const QStringList filters = CMainFrame::CaptureFileFilters().split(QStringLiteral(";;"));
+    ASSERT_EQ(filters.size(), 5);
+    EXPECT_EQ(filters[0], Ui("キャプチャ ファイル (*.c3d *.trc *.txt *.take)",
+                             "Capture files (*.c3d *.trc *.txt *.take)"));
+    EXPECT_EQ(filters[1], Ui("C3D ファイル (*.c3d)", "C3D files (*.c3d)"));
+    EXPECT_EQ(filters[3], Ui("テイク テキスト (*.txt *.take)", "Take texts (*.txt *.take)"));
+    EXPECT_EQ(filters[4], Ui("すべてのファイル (*)", "All files (*)"));
+}
+
 TEST_F(MainFrameTest, WithoutTakeNumbersTheTakesKeepTheirOwnNames) {
     QAction* numbers = Frame()->Action(ID_VIEW_TAKE_NUMBERS);
     ASSERT_TRUE(numbers->isChecked());

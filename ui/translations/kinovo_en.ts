@@ -387,10 +387,6 @@
         <translation>Markers only, no skeleton or body: the %1 mapping gives no %2.</translation>
     </message>
     <message>
-        <source>Capture files (*.txt *.c3d *.trc);;All files (*)</source>
-        <translation>Capture files (*.txt *.c3d *.trc);;All files (*)</translation>
-    </message>
-    <message>
         <source>As the file says</source>
         <translation>As the file says</translation>
     </message>
@@ -439,12 +435,20 @@
         <translation>Sharp picture</translation>
     </message>
     <message>
-        <source>Solved by the refined method: the %1 marker set has no joint centres.</source>
-        <translation>Solved by the refined method: the %1 marker set has no joint centres.</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Solved by the %1 method of the %2 marker set: %3.</source>
+        <translation>Solved by the %1 method of the %2 marker set: %3.</translation>
+    </message>
+    <message>
+        <source>Capture files (%1)</source>
+        <translation>Capture files (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
@@ -671,6 +675,21 @@
     <message>
         <source> px</source>
         <translation> px</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::CaptureFormat</name>
+    <message>
+        <source>C3D files</source>
+        <translation>C3D files</translation>
+    </message>
+    <message>
+        <source>TRC files</source>
+        <translation>TRC files</translation>
+    </message>
+    <message>
+        <source>Take texts</source>
+        <translation>Take texts</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1420,11 @@
         <source>none recognised</source>
         <comment>subjects_none</comment>
         <translation>none recognised</translation>
+    </message>
+    <message>
+        <source>the marker set has no joint centres</source>
+        <comment>method_no_joint_centres</comment>
+        <translation>the marker set has no joint centres</translation>
     </message>
 </context>
 <context>

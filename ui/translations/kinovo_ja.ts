@@ -387,10 +387,6 @@
         <translation>マーカーのみ表示します (スケルトンと体なし): 対応づけ %1 には %2 がありません。</translation>
     </message>
     <message>
-        <source>Capture files (*.txt *.c3d *.trc);;All files (*)</source>
-        <translation>キャプチャ ファイル (*.txt *.c3d *.trc);;すべてのファイル (*)</translation>
-    </message>
-    <message>
         <source>As the file says</source>
         <translation>ファイルの指定どおり</translation>
     </message>
@@ -439,12 +435,20 @@
         <translation>精細な画像</translation>
     </message>
     <message>
-        <source>Solved by the refined method: the %1 marker set has no joint centres.</source>
-        <translation>精密な方法で再構成しました: マーカーセット %1 には関節中心がありません。</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>全身を収める</translation>
+    </message>
+    <message>
+        <source>Solved by the %1 method of the %2 marker set: %3.</source>
+        <translation>マーカーセット %2 を %1 の方法で再構成しました: %3。</translation>
+    </message>
+    <message>
+        <source>Capture files (%1)</source>
+        <translation>キャプチャ ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
@@ -671,6 +675,21 @@
     <message>
         <source> px</source>
         <translation> px</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::CaptureFormat</name>
+    <message>
+        <source>C3D files</source>
+        <translation>C3D ファイル</translation>
+    </message>
+    <message>
+        <source>TRC files</source>
+        <translation>TRC ファイル</translation>
+    </message>
+    <message>
+        <source>Take texts</source>
+        <translation>テイク テキスト</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1420,11 @@
         <source>none recognised</source>
         <comment>subjects_none</comment>
         <translation>認識できたものはありません</translation>
+    </message>
+    <message>
+        <source>the marker set has no joint centres</source>
+        <comment>method_no_joint_centres</comment>
+        <translation>マーカーセットに関節中心がありません</translation>
     </message>
 </context>
 <context>

@@ -375,12 +375,18 @@ TEST(C3dReader, ScalesEachUnitToCentimetres) {
         const char* written;
         double x;  // marker-space x of room X = 2
         const char* kept;
+        const char* note = nullptr;
     };
-    const Case cases[] = {{"mm", -0.2, "mm"},
-                          {"cm", -2.0, "cm"},
-                          {"m", -200.0, "m"},
-                          {" MM ", -0.2, "MM"},
-                          {"Millimeters", -0.2, "Millimeters"}};
+    // A unit cut short or run on is taken for the one it begins like, with a note.
+    const Case cases[] = {
+        {"mm", -0.2, "mm"},
+        {"cm", -2.0, "cm"},
+        {"m", -200.0, "m"},
+        {" MM ", -0.2, "MM"},
+        {"Millimeters", -0.2, "Millimeters"},
+        {"mete", -200.0, "mete", "POINT:UNITS: The unit \"mete\" is taken for m."},
+        {"Milli", -0.2, "Milli", "POINT:UNITS: The unit \"Milli\" is taken for mm."},
+        {"mm\x01", -0.2, "mm?", "is taken for mm."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         C3dWriter writer;
@@ -391,6 +397,10 @@ TEST(C3dReader, ScalesEachUnitToCentimetres) {
         ASSERT_TRUE(result) << result.Message();
         EXPECT_NEAR(result.Value().points.Point(0, 0).x, c.x, 1e-9);
         EXPECT_EQ(result.Value().info.units, c.kept);
+        EXPECT_EQ(HasNote(result.Value(), "POINT:UNITS: "), c.note != nullptr);
+        if (c.note != nullptr) {
+            EXPECT_TRUE(HasNote(result.Value(), c.note));
+        }
     }
 }
 

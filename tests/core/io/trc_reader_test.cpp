@@ -60,6 +60,10 @@ TEST(TrcReader, ReadsTheRecordingWhateverTheLayout) {
          Replace(Replace(Replace(plain, "X2", "X7"), "Y2", "Y7"), "Z2", "Z7")},
         {"no blank line after the header", Replace(plain, "Z2\n\n", "Z2\n")},
         {"a byte-order mark", "\xEF\xBB\xBF" + plain},
+        {"runs of tabs between the header's keys and between its values",
+         Replace(
+             Replace(plain, "DataRate\tCameraRate\tNumFrames", "DataRate\t\tCameraRate\tNumFrames"),
+             "60\t60\t3\t2\tmm", "60\t60\t\t\t3\t2\tmm")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,17 +89,32 @@ TEST(TrcReader, ReadsTheRecordingWhateverTheLayout) {
     }
 }
 
+// Units as exporters write them, the usual spellings and the shortened or run-on ones (these
+// with a note saying what they are taken for).
 TEST(TrcReader, ScalesUnitsAndTakesTheUpAxisAskedFor) {
     struct Case {
         const char* units;
         std::optional<UpAxis> up;
         Point3d expected;  // of room (100, 900, -50) in the file's unit
+        const char* note = nullptr;
     };
     const Case cases[] = {
         {"mm", std::nullopt, {-10.0, 90.0, -5.0}},
         {"m", std::nullopt, {-10000.0, 90000.0, -5000.0}},
         {"cm", UpAxis::z, {-100.0, -50.0, -900.0}},
         {"mm", UpAxis::x, {-90.0, 10.0, 5.0}},
+        {"Millimetres", std::nullopt, {-10.0, 90.0, -5.0}},
+        {"METERS", std::nullopt, {-10000.0, 90000.0, -5000.0}},
+        {"milli", std::nullopt, {-10.0, 90.0, -5.0}, "Units: The unit \"milli\" is taken for mm."},
+        {"mete",
+         std::nullopt,
+         {-10000.0, 90000.0, -5000.0},
+         "Units: The unit \"mete\" is taken for m."},
+        {"mm.", std::nullopt, {-10.0, 90.0, -5.0}, "Units: The unit \"mm.\" is taken for mm."},
+        {"cm(cal)",
+         std::nullopt,
+         {-100.0, 900.0, -50.0},
+         "Units: The unit \"cm(cal)\" is taken for cm."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
@@ -108,6 +127,20 @@ TEST(TrcReader, ScalesUnitsAndTakesTheUpAxisAskedFor) {
         EXPECT_NEAR(p.y, c.expected.y, 1e-9);
         EXPECT_NEAR(p.z, c.expected.z, 1e-9);
         EXPECT_EQ(result.Value().info.upAxis, c.up ? AxisLetter(*c.up) : 'y');
+        const std::vector<std::string>& notes = result.Value().info.notes;
+        const bool noted = std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
+            return note.starts_with("Units:");
+        });
+        if (c.note != nullptr) {
+            EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end());
+        } else {
+            EXPECT_FALSE(noted);
+        }
+    }
+    // A unit that is none of these is refused rather than guessed.
+    for (const char* units : {"in", "mmx", "furlong", "mi"}) {
+        SCOPED_TRACE(units);
+        EXPECT_FALSE(ReadTrc(TrcText(kRows, units)));
     }
 }
 
