@@ -25,9 +25,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 
 #include "cli/render_camera.h"
 #include "cli/render_options.h"
+#include "core/kinetics/ground_reactions.h"
 #include "core/take_loading.h"
 #include "render/camera/camera.h"
 #include "render/camera/framing.h"
@@ -71,13 +73,14 @@ void ReportProgress(std::uint32_t done, std::uint32_t total) {
 }
 
 // Films the take into options.videoPath, saying how far it got on standard error.
-int RenderVideo(const RenderOptions& options, LoadedTake& take) {
+int RenderVideo(const RenderOptions& options, LoadedTake& take, const GroundReactions* reactions) {
     // A video file has square pixels: the projection's aspect is the picture's.
     const CCamera camera = RenderCamera(
         options, take, ProjectionAspect(1.0f, options.pictureWidth, options.pictureHeight));
     SceneVideoSource source;
     source.take = &take;
     source.camera = &camera;
+    source.reactions = reactions;
     SceneVideoRequest request;
     request.path = options.videoPath;
     request.display = RenderDisplay(options, take);
@@ -103,7 +106,8 @@ QString PicturePath(const RenderOptions& options, std::uint32_t frame) {
 }
 
 // Draws the frames into numbered PNG files in options.outDir.
-int RenderPictures(const RenderOptions& options, LoadedTake& take) {
+int RenderPictures(const RenderOptions& options, LoadedTake& take,
+                   const GroundReactions* reactions) {
     const float pixelAspect = ScreenPixelAspect();
     CSceneRenderer renderer;
     const HRESULT hr = renderer.Setup(pixelAspect, FindSceneFiles(),
@@ -129,7 +133,7 @@ int RenderPictures(const RenderOptions& options, LoadedTake& take) {
         end > options.first ? (end - options.first - 1) / options.step + 1 : 0;
     std::uint32_t written = 0;
     for (std::uint32_t f = options.first; f < end; f += options.step) {
-        renderer.RenderScene(SceneFor(display, take, f), camera, false, 0);
+        renderer.RenderScene(SceneFor(display, take, f, reactions), camera, false, 0);
         const QString path = PicturePath(options, f);
         if (!renderer.PresentedImage().save(path, "PNG")) {
             std::fprintf(stderr, "\nkinovo-render: cannot write %s\n",
@@ -153,8 +157,14 @@ int RenderTake(const RenderOptions& options) {
         }
         return kExitFailure;
     }
-    return options.videoPath.empty() ? RenderPictures(options, loaded.Value())
-                                     : RenderVideo(options, loaded.Value());
+    // The plates' forces once for the whole range, where they are drawn.
+    std::optional<GroundReactions> reactions;
+    if (options.forces) {
+        reactions = ComputeGroundReactions(*loaded.Value().capture);
+    }
+    const GroundReactions* forces = reactions ? &*reactions : nullptr;
+    return options.videoPath.empty() ? RenderPictures(options, loaded.Value(), forces)
+                                     : RenderVideo(options, loaded.Value(), forces);
 }
 
 }  // namespace

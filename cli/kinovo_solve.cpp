@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,12 +119,20 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
     const FrameRange frames = options.frames.value_or(FrameRange{0, UINT32_MAX});
     const bool everySubject = options.IsBatch() && !take.otherBodies.empty();
+    // The plates' forces and the events, once, where an output asks for them.
+    std::optional<TakeKinetics> kinetics;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (options.outputs[i].wanted && kinds[i].usesKinetics && !kinetics) {
+            kinetics = ComputeTakeKinetics(take, options.forceThreshold);
+        }
+    }
     const auto writeOutputs = [&](bool needingMotion) {
         const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
             const OutputSource source{*take.capture,
                                       solution,
                                       frames,
                                       !take.capture->kinovoNames && load.fillSeconds > 0.0,
+                                      kinetics ? &*kinetics : nullptr,
                                       take.summary.gapFrames,
                                       options.outputSettings};
             for (std::size_t i = 0; i < kinds.size(); ++i) {

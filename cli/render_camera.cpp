@@ -42,6 +42,8 @@ DisplaySettings RenderDisplay(const RenderOptions& options, const LoadedTake& ta
     display.m_bShowSkin = options.skin;
     display.m_bShowFloor = options.floor;
     display.m_bShowModelPoints = options.modelPoints;
+    display.m_bShowForcePlates = options.forces;
+    display.m_fForceScale = options.forceScale;
     display.m_bShowFrameRate = false;
     display.size = QSize(options.pictureWidth, options.pictureHeight);
     const std::optional<FeetLevel> feet = FeetLevelOf(take);
@@ -50,9 +52,10 @@ DisplaySettings RenderDisplay(const RenderOptions& options, const LoadedTake& ta
     return display;
 }
 
-SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f) {
+SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f,
+                    const GroundReactions* reactions) {
     PoseBodies(take, f);
-    return ComposeScene(take, take.solution.figure.get(), f, f, display);
+    return ComposeScene(take, take.solution.figure.get(), f, f, display, reactions);
 }
 
 CCamera RenderCamera(const RenderOptions& options, LoadedTake& take, float aspect) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/render_options.h"
+#include "core/kinetics/ground_reactions.h"
 #include "core/take_loading.h"
 #include "render/camera/camera.h"
 #include "render/scene/display_settings.h"
@@ -17,8 +18,10 @@ namespace kinovo {
 // otherwise), without the frame-rate figure.
 DisplaySettings RenderDisplay(const RenderOptions& options, const LoadedTake& take);
 
-// What frame f of the take shows with the display, the take's figure posed at f.
-SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f);
+// What frame f of the take shows with the display (the force plates' arrows from the reactions
+// where given), the take's figure posed at f.
+SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f,
+                    const GroundReactions* reactions = nullptr);
 
 // The camera for a picture of the given projection aspect (width over height). The framing poses
 // the take's figure frame by frame; it is left at the last frame drawn.

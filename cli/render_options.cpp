@@ -200,6 +200,13 @@ Result<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
                    "(the default: on for a capture file whose feet never come within 5 cm of its "
                    "floor)")
         ->type_name("auto|on|off");
+    app.add_flag("--forces", options.forces,
+                 "draw each force platform's outline and its force as an arrow from the centre "
+                 "of pressure");
+    app.add_option("--force-scale", options.forceScale,
+                   "millimetres of arrow per newton, 0.001 to 1000 (default 1)")
+        ->type_name("MM")
+        ->check(Quiet(CLI::Range(0.001f, 1000.0f)));
     app.add_option("--preset", raw.preset,
                    "the digit key's viewing direction, 0 to 9 (default 2, the front)")
         ->type_name("N");

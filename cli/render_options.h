@@ -17,9 +17,11 @@ inline constexpr const char* kRenderUsage =
     "usage: kinovo-render (TAKE_ID | FILE) --frames A:B[:STEP] --out DIR [--size WxH] [--skin]\n"
     "                     [--no-markers] [--no-skeleton] [--model-points] [--floor]\n"
     "                     [--floor-at-feet auto|on|off] [--preset N] [--distance M] [--height M]\n"
+    "                     [--forces [--force-scale MM]]\n"
     "       kinovo-render (TAKE_ID | FILE) --video OUT.mp4 [--fps N] [--size WxH] [--frames A:B]\n"
     "                     [--skin] [--no-markers] [--no-skeleton] [--model-points] [--floor]\n"
     "                     [--floor-at-feet auto|on|off] [--preset N] [--distance M] [--height M]\n"
+    "                     [--forces [--force-scale MM]]\n"
     "       kinovo-render --help | --version";
 
 // The largest side of a picture.
@@ -45,6 +47,9 @@ struct RenderOptions {
     bool modelPoints = false;  // a file's model points beside its markers
     // The floor grid and the shadows at the take's feet; nothing: as the viewer decides it.
     std::optional<bool> floorAtFeet;
+    // The force platforms' outlines and force arrows, forceScale millimetres per newton.
+    bool forces = false;
+    float forceScale = 1.0f;
     int preset = 2;  // the digit key's view: 2 looks at the subject's front
     // Metres from the target, and metres the target is raised above the floor. Without either
     // the camera frames the subject from the preset's direction.

@@ -31,7 +31,7 @@ std::string Usage() {
     for (const char* item :
          {"[--frames A:B]", "[--up x|y|z]", "[--mapping NAME|FILE]", "[--subject NAME]",
           "[--fill SECONDS]", "[--method classic|refined]", "[--low-pass HZ]", "[--bvh-units cm|m]",
-          "[--report]", "[--out-dir DIR]", "[--jobs N]"}) {
+          "[--report]", "[--force-threshold N]", "[--out-dir DIR]", "[--jobs N]"}) {
         items.emplace_back(item);
     }
     return UsageLines("usage: kinovo-solve ", items) + "\n       kinovo-solve --help | --version";
@@ -175,6 +175,11 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
                    "the BVH file's length unit: centimetres (the default) or metres, as "
                    "animation tools import at one unit per metre")
         ->type_name("cm|m");
+    app.add_option("--force-threshold", options.forceThreshold,
+                   "the vertical force under which a force platform gives no centre of pressure "
+                   "(newtons, 0 or more; default 20)")
+        ->type_name("N")
+        ->check(Quiet(CLI::Range(0.0, 1.0e6)));
     app.add_option("--out-dir", options.outDir, "a batch's folder for the outputs")
         ->type_name("DIR");
     app.add_option("--jobs", options.jobs,

@@ -36,6 +36,8 @@ struct SolveOptions {
     TakeLoadOptions load;  // up axis, mapping, gap filling, method, low-pass filter
     std::string outDir;    // a batch's folder; empty for a single input
     unsigned jobs = 0;     // inputs solved at once in a batch; 0 for one per core
+    // The vertical force (N) under which the plates give no centre of pressure.
+    double forceThreshold = kDefaultForceThreshold;
     // --help or --version: the text to print, and nothing else to do.
     std::string text;
 

@@ -7,6 +7,7 @@
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/gltf_export.h"
+#include "core/io/kinetics_csv.h"
 #include "core/io/position_csv.h"
 #include "core/unsolved_gaps.h"
 
@@ -78,13 +79,77 @@ constexpr const char* kGltfHelp =
     "the skeleton as a skin and the motion as an animation, glTF 2.0 binary (.glb), metres, y up";
 #endif
 
-constexpr std::array<SolveOutputKind, 5> kKinds = {{
+// The plates' forces and events; a take with none when the caller computed none.
+const TakeKinetics& Kinetics(const OutputSource& source) {
+    static const TakeKinetics none;
+    return source.kinetics != nullptr ? *source.kinetics : none;
+}
+
+// Every note of the plates' computation, one a line, for a refusal that says why.
+std::string Notes(const GroundReactions& reactions) {
+    std::string text;
+    for (const std::string& note : reactions.notes) {
+        text += " " + note;
+    }
+    return text;
+}
+
+Status WriteForces(const OutputSource& source, const std::string& path) {
+    const GroundReactions& reactions = Kinetics(source).reactions;
+    if (!reactions.HasAny()) {
+        return Status::Failure(reactions.plates.empty()
+                                   ? "The take has no force platforms to compute forces from."
+                                   : "No force platform of the take can be computed." +
+                                         Notes(reactions));
+    }
+    return WriteFileAtomically(path, FormatForcesCsv(reactions, source.capture.info.units));
+}
+
+Status WriteAnalog(const OutputSource& source, const std::string& path) {
+    const AnalogData& analog = source.capture.analog;
+    if (analog.IsEmpty()) {
+        return Status::Failure("The take has no analog channels.");
+    }
+    return WriteFileAtomically(path, FormatAnalogCsv(analog));
+}
+
+Status WriteEvents(const OutputSource& source, const std::string& path) {
+    return WriteFileAtomically(
+        path, FormatEventsCsv(Kinetics(source).events, source.capture.points.FrameRate()));
+}
+
+Status WriteCycles(const OutputSource& source, const std::string& path) {
+    const Solution& solution = source.solution;
+    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
+    if (!curves) {
+        return curves.GetStatus();
+    }
+    const AngleCycles cycles =
+        NormaliseAnglesToCycles(curves.Value(), solution.solved, Kinetics(source).events);
+    if (cycles.cycles.empty()) {
+        return Status::Failure(
+            "The take has no gait cycle: no foot strikes twice in its events or on its plates.");
+    }
+    return WriteFileAtomically(path, FormatCyclesCsv(cycles));
+}
+
+constexpr std::array<SolveOutputKind, 9> kKinds = {{
     {"--joints", "every joint at every frame (CSV)", "_joints.csv", true, true, WriteJoints},
     {"--bvh", "the whole motion as BVH, short unsolved gaps interpolated", ".bvh", true, false,
      WriteBvh},
     {"--gltf", kGltfHelp, ".glb", true, false, WriteGltf},
     {"--markers", "every marker at every frame (CSV)", "_markers.csv", false, true, WriteMarkers},
     {"--angles", "the joint angles at every frame (CSV)", "_angles.csv", true, true, WriteAngles},
+    {"--forces",
+     "every force platform's force, centre of pressure and free moment at every analog "
+     "sample (CSV)",
+     "_forces.csv", false, false, WriteForces, true},
+    {"--analog", "every analog channel at every sample, in its units (CSV)", "_analog.csv", false,
+     false, WriteAnalog},
+    {"--events", "the gait events: the file's own, or those its force platforms show (CSV)",
+     "_events.csv", false, false, WriteEvents, true},
+    {"--cycles", "every joint angle over each gait cycle, 0 to 100 percent (CSV)", "_cycles.csv",
+     true, false, WriteCycles, true},
 }};
 
 }  // namespace

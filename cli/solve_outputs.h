@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/io/bvh_export.h"
+#include "core/kinetics/take_kinetics.h"
 #include "core/result.h"
 #include "core/take_loading.h"
 
@@ -37,6 +38,9 @@ struct OutputSource {
     Solution& solution;
     FrameRange frames;
     bool gapsFilled = false;  // the load filled the capture's short gaps
+    // The plates' forces and the gait events, for the outputs that write them; computed once per
+    // input (at kinovo-solve's --force-threshold) where one of them is asked for, else null.
+    const TakeKinetics* kinetics = nullptr;
     // The longest gap the load bridged, in frames, over which BVH interpolates unsolved frames.
     std::size_t gapFrames = 0;
     OutputSettings settings;
@@ -50,6 +54,7 @@ struct SolveOutputKind {
     bool takesFrames = true;     // --frames applies to it
     // Writes the output at path, whole or not at all.
     Status (*write)(const OutputSource& source, const std::string& path) = nullptr;
+    bool usesKinetics = false;  // writes the plates' forces or the gait events
 };
 
 // Every kind, in the order --help lists them.

@@ -168,6 +168,12 @@ Solution CClassicMethod::Solve(const Capture& capture, const RoleMapping& mappin
             return out;
         }
         metrics = MeasureBody(measured, 0);
+        // Markers that all coincide (a mapping sending every role to one label) give a body of
+        // no size, whose every bone would have no direction: nothing to solve.
+        if (metrics.IsZero()) {
+            out.status = Status::Failure(MessageId::classicNoSize, row);
+            return out;
+        }
     }
     out.body = metrics;
     BuildFigure(metrics, *out.figure);

@@ -153,6 +153,8 @@ constexpr MessageText kMessages[] = {
 
     {MessageId::methodNoJointCentres, "method_no_joint_centres",
      "the marker set has no joint centres"},
+    {MessageId::classicNoSize, "classic_no_size",
+     "The body cannot be measured: at frame %1 its markers all lie at one point."},
     {MessageId::refinedLateralOnly, "refined_lateral_only",
      "The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion "
      "axis."},

@@ -112,6 +112,9 @@ enum class MessageId : std::uint16_t {
     // Why a method was chosen over the default.
     methodNoJointCentres,
 
+    // The classic method: a body its markers give no size.
+    classicNoSize,
+
     // The refined method: the markers it needs, the filter, the measurement.
     refinedLateralOnly,
     refinedHipRegression,

@@ -306,7 +306,10 @@ std::string DescribeTake(const TakeSummary& summary) {
         add("Missing roles", RoleNames(summary.missingRoles));
     }
     add("Samples filled", std::to_string(summary.filledSamples));
-    add("Frames unsolved", std::to_string(summary.unsolvedFrames));
+    // Where no method solved the take, every frame is unsolved.
+    add("Frames unsolved", summary.method.empty()
+                               ? std::to_string(summary.frames) + " (no frame solved)"
+                               : std::to_string(summary.unsolvedFrames));
     if (summary.interpolatedFrames + summary.heldFrames > 0) {
         add("Unsolved frames in BVH", std::to_string(summary.interpolatedFrames) +
                                           " interpolated, " + std::to_string(summary.heldFrames) +

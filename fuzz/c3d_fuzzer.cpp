@@ -2,7 +2,8 @@
 // a refusal has a message; a loaded file has one name per point, at least one frame, a positive
 // finite rate, a finite point at every sample it calls valid and the origin at every other, analog
 // samples for every channel of every sample, force platforms that name only channels there are,
-// and events at finite times.
+// and events at finite times; the plates' forces computed over every analog sample, and the gait
+// events and cycles they give in time order.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +12,41 @@
 #include <span>
 
 #include "core/io/c3d_reader.h"
+#include "core/kinetics/gait_cycles.h"
+#include "core/kinetics/gait_events.h"
+#include "core/kinetics/ground_reactions.h"
 
 namespace {
 
 void Fail(const char* what) {
     std::fprintf(stderr, "c3d_fuzzer: %s\n", what);
     std::abort();
+}
+
+void CheckKinetics(const kinovo::Capture& capture) {
+    const kinovo::GroundReactions reactions = kinovo::ComputeGroundReactions(capture);
+    if (reactions.plates.size() != capture.forcePlatforms.plates.size()) {
+        Fail("the forces leave out a plate");
+    }
+    for (const kinovo::PlateReactions& plate : reactions.plates) {
+        if (plate.computed && (plate.force.size() != 3 * reactions.sampleCount ||
+                               plate.centre.size() != 3 * reactions.sampleCount ||
+                               plate.freeMoment.size() != reactions.sampleCount)) {
+            Fail("a plate's forces do not cover every analog sample");
+        }
+    }
+    const std::vector<kinovo::GaitEvent> events =
+        kinovo::TakeGaitEvents(capture, reactions, kinovo::FootLocator());
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        if (!(events[i - 1].time <= events[i].time)) {
+            Fail("the gait events are not in time order");
+        }
+    }
+    for (const kinovo::GaitCycle& cycle : kinovo::FindGaitCycles(events)) {
+        if (!(cycle.end > cycle.start)) {
+            Fail("a gait cycle does not move forward in time");
+        }
+    }
 }
 
 void CheckParts(const kinovo::Capture& capture) {
@@ -41,6 +71,7 @@ void CheckParts(const kinovo::Capture& capture) {
             Fail("an event's time is not finite");
         }
     }
+    CheckKinetics(capture);
 }
 
 void Check(const kinovo::Result<kinovo::Capture>& result) {

@@ -177,6 +177,7 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
     SceneVideoSource source;
     source.take = &m_pDocument->Take();
     source.camera = m_pView->m_pCamera.get();
+    source.reactions = &m_pView->Reactions();
     if (m_pView->Renderer() != nullptr) {
         source.light = m_pView->Renderer()->LightPosition();
     }

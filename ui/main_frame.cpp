@@ -108,6 +108,10 @@ const std::map<int, const char*> kSwitchHelp = {
                        "During playback the camera follows the pelvis, keeping its distance")},
     {ID_VIEW_FLOOR,
      QT_TRANSLATE_NOOP("kinovo::CMainFrame", "A metre grid on the floor and the room's axes")},
+    {ID_VIEW_FORCE_PLATES,
+     QT_TRANSLATE_NOOP("kinovo::CMainFrame",
+                       "Each force plate's outline and its force as an arrow from the centre of "
+                       "pressure")},
     {ID_VIEW_SHARP,
      QT_TRANSLATE_NOOP("kinovo::CMainFrame",
                        "The picture drawn at the window's own size; off, 640 x 480 stretched (on "
@@ -304,7 +308,17 @@ void CMainFrame::AddCameraCommands(QMenu* view) {
                   &CSceneView::OnUpdateViewSharp);
     AddViewSwitch(view, ID_VIEW_DRAG_WITHOUT_SHIFT, tr("Drag without Shift"),
                   &CSceneView::OnViewDragWithoutShift, &CSceneView::OnUpdateViewDragWithoutShift);
+    AddForcePlateCommands(view);
     view->addSeparator();
+}
+
+void CMainFrame::AddForcePlateCommands(QMenu* view) {
+    AddViewSwitch(view, ID_VIEW_FORCE_PLATES, tr("Force plates"), &CSceneView::OnViewForcePlates,
+                  &CSceneView::OnUpdateViewForcePlates);
+    QAction* scale = AddCommand(ID_VIEW_FORCE_SCALE, tr("Force scale..."));
+    scale->setWhatsThis(tr("The force arrows' length: millimetres per newton"));
+    connect(scale, &QAction::triggered, m_pView, &CSceneView::OnViewForceScale);
+    view->addAction(scale);
 }
 
 void CMainFrame::AddTakeNumbersSwitch(QMenu* view) {
@@ -516,7 +530,7 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
                           QString::fromStdString(summary.mapping),
                           LocalMessage(summary.methodReason));
     }
-    if (summary.filledSamples > 0 || summary.unsolvedFrames > 0) {
+    if (!summary.method.empty() && (summary.filledSamples > 0 || summary.unsolvedFrames > 0)) {
         notes
             << tr("%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its "
                   "markers only).")

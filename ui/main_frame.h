@@ -110,6 +110,7 @@ private:
                        void (CSceneView::*command)(), void (CSceneView::*update)(QAction*) const);
     // View > "Take numbers in the File menu" (on unless switched off, remembered).
     void AddCameraCommands(QMenu* view);
+    void AddForcePlateCommands(QMenu* view);
     void AddTakeNumbersSwitch(QMenu* view);
     // View > Language: as the system, English or Japanese; saved for the next start.
     void AddLanguageMenu(QMenu* view);

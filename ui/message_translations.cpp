@@ -275,6 +275,11 @@ const MessageTranslation kTranslations[] = {
     {MessageId::methodNoJointCentres,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the marker set has no joint centres",
                         "method_no_joint_centres")},
+    {MessageId::classicNoSize,
+     QT_TRANSLATE_NOOP3(
+         "kinovo::Message",
+         "The body cannot be measured: at frame %1 its markers all lie at one point.",
+         "classic_no_size")},
     {MessageId::refinedLateralOnly,
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The %1 %2 has only its lateral marker, and the limb never bends enough to "

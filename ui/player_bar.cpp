@@ -7,9 +7,11 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "core/kinetics/take_kinetics.h"
 #include "document/main_doc.h"
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
+#include "ui/event_ticks.h"
 #include "ui/messages.h"
 #include "ui/spin_button.h"
 #include "ui/unsigned_field.h"
@@ -64,7 +66,8 @@ CPlayerBar::CPlayerBar(QWidget* parent)
       m_btnFrameBack(MakeFrameButton(Qt::LeftArrow, this)),
       m_btnFrameForward(MakeFrameButton(Qt::RightArrow, this)),
       m_spinSpeed(MakeSpeedSpin(this)),
-      m_checkLoop(new QCheckBox(tr("Loop"), this)) {
+      m_checkLoop(new QCheckBox(tr("Loop"), this)),
+      m_pEventTicks(new CEventTicks(m_sliderFrame)) {
     m_checkLoop->setChecked(true);
     m_sliderFrame->setTickPosition(QSlider::NoTicks);
     m_sliderFrame->setRange(0, 0);
@@ -201,6 +204,8 @@ void CPlayerBar::OnMotionLoaded(const CMainDoc& document) {
     // A take without frames leaves the bar at 0 to 0 rather than a last frame of 2^32 - 1.
     const std::uint32_t frames = document.FrameCount();
     SetLastFrame(frames > 0 ? frames - 1 : 0);
+    const std::vector<GaitEvent> events = ComputeTakeKinetics(document.Take()).events;
+    m_pEventTicks->SetTicks(MakeEventTicks(events, document.FrameRate(), frames));
 }
 
 void CPlayerBar::ShowFrame(std::uint32_t frame) {

@@ -20,6 +20,8 @@ class QToolButton;
 
 namespace kinovo {
 
+class CEventTicks;
+
 class CSpinButton;
 
 // Receives the player messages, synchronously.
@@ -74,6 +76,8 @@ public:
     QToolButton* m_btnFrameForward;
     QDoubleSpinBox* m_spinSpeed;
     QCheckBox* m_checkLoop;
+    // The take's events as ticks on the slider, with their labels as tooltips.
+    CEventTicks* m_pEventTicks;
 
 private:
     void OnSliderMoved();

@@ -62,12 +62,16 @@ CPlotChartView::CPlotChartView(const QString& valueTitle, QWidget* parent)
     m_pCursor->setParentItem(c);
     m_pCursor->setZValue(1000);
     m_pCursor->setPen(QPen(QColor(0xD0, 0x20, 0x20), 1.5));
-    connect(c, &QChart::plotAreaChanged, this, [this] { PlaceCursor(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] {
+        PlaceCursor();
+        PlaceMarks();
+    });
     connect(m_pTimeAxis, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
         if (max > min) {
             m_pTimeAxis->setTickInterval(NiceInterval(max - min, kTimeTicks));
         }
         PlaceCursor();
+        PlaceMarks();
         CacheCurves();
     });
     m_pValueAxis->setTickType(QValueAxis::TicksDynamic);
@@ -96,7 +100,8 @@ void CPlotChartView::CacheCurves() {
     // painted items (a type of their own); its texts, lines and rectangles are cheap to draw
     // and are left as they are.
     for (QGraphicsItem* item : scene()->items()) {
-        if (item != m_pCursor && item->type() >= QGraphicsItem::UserType) {
+        if (item != m_pCursor && item->type() >= QGraphicsItem::UserType &&
+            std::find(m_markLines.begin(), m_markLines.end(), item) == m_markLines.end()) {
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
@@ -107,10 +112,57 @@ void CPlotChartView::SetCursorTime(double time) {
     PlaceCursor();
 }
 
+void CPlotChartView::SetMarks(std::vector<ChartMark> marks) {
+    for (QGraphicsLineItem* line : m_markLines) {
+        delete line;
+    }
+    m_markLines.clear();
+    m_marks = std::move(marks);
+    for (const ChartMark& mark : m_marks) {
+        auto* line = new QGraphicsLineItem(chart());
+        // Under the cursor, over the curves.
+        line->setZValue(900);
+        QPen pen(mark.colour, 1.0);
+        pen.setStyle(mark.dashed ? Qt::DashLine : Qt::DotLine);
+        line->setPen(pen);
+        line->setToolTip(mark.text);
+        m_markLines.push_back(line);
+    }
+    PlaceMarks();
+}
+
+std::size_t CPlotChartView::VisibleMarkCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_markLines.begin(), m_markLines.end(),
+                      [](const QGraphicsLineItem* line) { return line->isVisible(); }));
+}
+
+void CPlotChartView::PlaceMarks() {
+    const QRectF area = chart()->plotArea();
+    const double min = m_pTimeAxis->min(), max = m_pTimeAxis->max();
+    for (std::size_t i = 0; i < m_markLines.size(); ++i) {
+        const double at = m_marks[i].x;
+        if (!(max > min) || at < min || at > max || area.isEmpty()) {
+            m_markLines[i]->setVisible(false);
+            continue;
+        }
+        const double x = area.left() + (at - min) / (max - min) * area.width();
+        m_markLines[i]->setLine(x, area.top(), x, area.bottom());
+        m_markLines[i]->setVisible(true);
+    }
+}
+
+void CPlotChartView::SetTimeline(bool timeline) {
+    m_bTimeline = timeline;
+    m_pTimeAxis->setTitleText(timeline ? tr("Time (s)") : tr("Gait cycle (%)"));
+    PlaceCursor();
+}
+
 void CPlotChartView::PlaceCursor() {
     const QRectF area = chart()->plotArea();
     const double min = m_pTimeAxis->min(), max = m_pTimeAxis->max();
-    if (!(max > min) || m_fCursorTime < min || m_fCursorTime > max || area.isEmpty()) {
+    if (!m_bTimeline || !(max > min) || m_fCursorTime < min || m_fCursorTime > max ||
+        area.isEmpty()) {
         m_pCursor->setVisible(false);
         return;
     }
@@ -138,7 +190,9 @@ int CPlotChartView::PositionOf(double time) const {
 }
 
 void CPlotChartView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (!m_bTimeline) {
+        QChartView::mousePressEvent(event);
+    } else if (event->button() == Qt::LeftButton) {
         emit SeekRequested(TimeAt(event->position().toPoint()));
         event->accept();
     } else if (event->button() == Qt::RightButton) {
@@ -150,7 +204,9 @@ void CPlotChartView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CPlotChartView::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
+    if (!m_bTimeline) {
+        QChartView::mouseMoveEvent(event);
+    } else if (event->buttons() & Qt::LeftButton) {
         emit SeekRequested(TimeAt(event->position().toPoint()));
         event->accept();
     } else if ((event->buttons() & Qt::RightButton) && m_nPanFrom >= 0) {
@@ -176,7 +232,7 @@ void CPlotChartView::mouseReleaseEvent(QMouseEvent* event) {
 
 void CPlotChartView::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
-    if (delta != 0) {
+    if (delta != 0 && m_bTimeline) {
         emit ZoomRequested(std::pow(kZoomPerNotch, delta / 120.0),
                            TimeAt(event->position().toPoint()));
     }

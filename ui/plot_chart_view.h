@@ -6,11 +6,25 @@
 #pragma once
 
 #include <QChartView>
+#include <QColor>
+#include <QString>
 #include <QValueAxis>
+#include <vector>
 
 class QGraphicsLineItem;
 
 namespace kinovo {
+
+// A vertical line across the plot area at x along the horizontal axis: an event on the time line,
+// or the foot off that parts stance from swing in a gait cycle; its text is for tooltips and tests.
+struct ChartMark {
+    double x = 0.0;
+    QColor colour;
+    QString text;
+    // Dashed (a foot off in a cycle) or dotted (an event on the time line, kept apart from the
+    // solid cursor).
+    bool dashed = false;
+};
 
 class CPlotChartView : public QChartView {
     Q_OBJECT
@@ -29,6 +43,18 @@ public:
     void SetCursorTime(double time);
     double CursorTime() const { return m_fCursorTime; }
     const QGraphicsLineItem* CursorLine() const { return m_pCursor; }
+
+    // The vertical lines drawn across the plot area, replacing the last ones; each hidden outside
+    // the horizontal axis's range.
+    void SetMarks(std::vector<ChartMark> marks);
+    const std::vector<ChartMark>& Marks() const { return m_marks; }
+    std::size_t VisibleMarkCount() const;
+
+    // Whether the horizontal axis is the take's time (clicks seek, the wheel zooms, a right drag
+    // pans, the cursor shows) or something else (the percent of a gait cycle), where the mouse
+    // asks for nothing and the cursor is hidden.
+    void SetTimeline(bool timeline);
+    bool IsTimeline() const { return m_bTimeline; }
 
     // The time under a point of the view, along the plot area (clamped to the time axis), and
     // the view's horizontal position of a time: the inverse.
@@ -50,12 +76,16 @@ protected:
 
 private:
     void PlaceCursor();
+    void PlaceMarks();
 
     QValueAxis* m_pTimeAxis;
     QValueAxis* m_pValueAxis;
     QGraphicsLineItem* m_pCursor;
     double m_fCursorTime = 0.0;
     int m_nPanFrom = -1;  // the x a right-button drag last stood at
+    std::vector<ChartMark> m_marks;
+    std::vector<QGraphicsLineItem*> m_markLines;  // one per mark
+    bool m_bTimeline = true;
 };
 
 }  // namespace kinovo

@@ -1,5 +1,8 @@
 #include "ui/plot_curves.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/figure_builder.h"
 #include "core/joint_speed.h"
 
@@ -66,6 +69,67 @@ QList<QPointF> JointSpeedPoints(const CFigure& figure, const CMotionData& motion
 
 QString JointLabel(std::size_t joint) {
     return joint < kJointCount ? QString::fromLatin1(kJointLabels[joint]) : QString();
+}
+
+namespace {
+
+// The samples' points, every one where they are few, else each stretch's lowest and highest.
+template <typename Value>
+QList<QPointF> ReducedPoints(std::size_t samples, double rate, const Value& value) {
+    QList<QPointF> points;
+    if (samples == 0 || !(rate > 0.0)) {
+        return points;
+    }
+    const std::size_t stretch =
+        samples <= kMostAnalogPoints ? 1 : 2 * samples / kMostAnalogPoints + 1;
+    points.reserve(static_cast<qsizetype>(2 * samples / stretch + 2));
+    for (std::size_t first = 0; first < samples; first += stretch) {
+        const std::size_t end = std::min(samples, first + stretch);
+        std::size_t low = first;
+        std::size_t high = first;
+        for (std::size_t s = first; s < end; ++s) {
+            low = value(s) < value(low) ? s : low;
+            high = value(s) > value(high) ? s : high;
+        }
+        const std::size_t a = std::min(low, high);
+        const std::size_t b = std::max(low, high);
+        points.append(QPointF(static_cast<double>(a) / rate, value(a)));
+        if (b != a) {
+            points.append(QPointF(static_cast<double>(b) / rate, value(b)));
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+QList<QPointF> AnalogCurvePoints(const AnalogData& analog, std::size_t channel) {
+    if (channel >= analog.ChannelCount()) {
+        return {};
+    }
+    return ReducedPoints(analog.SampleCount(), analog.rate,
+                         [&](std::size_t s) { return analog.Value(s, channel); });
+}
+
+QList<QPointF> PlateForcePoints(const GroundReactions& reactions, std::size_t plate, int axis) {
+    if (plate >= reactions.plates.size() || !reactions.plates[plate].computed || axis < 0 ||
+        axis > 2) {
+        return {};
+    }
+    const std::vector<float>& force = reactions.plates[plate].force;
+    return ReducedPoints(reactions.sampleCount, reactions.rate, [&](std::size_t s) {
+        return static_cast<double>(force[3 * s + static_cast<std::size_t>(axis)]);
+    });
+}
+
+QList<QPointF> CyclePoints(const CycleCurve& curve) {
+    QList<QPointF> points;
+    for (std::size_t p = 0; p < curve.size(); ++p) {
+        if (std::isfinite(curve[p])) {
+            points.append(QPointF(static_cast<double>(p), curve[p]));
+        }
+    }
+    return points;
 }
 
 }  // namespace kinovo

@@ -1,5 +1,6 @@
 #include "ui/plots_pane.h"
 
+#include <QAreaSeries>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "core/figure_builder.h"
+#include "core/kinetics/angle_cycles.h"
 #include "document/main_doc.h"
 #include "ui/plot_chart_view.h"
 #include "ui/plot_curves.h"
@@ -28,6 +30,51 @@ constexpr const char* kAnglesKey = "Plots/angles";
 constexpr const char* kTraceKey = "Plots/trace";
 constexpr const char* kMarkerKey = "Plots/marker";
 constexpr const char* kJointKey = "Plots/joint";
+constexpr const char* kAnalogKey = "Plots/analog";
+constexpr const char* kPlateKey = "Plots/plate";
+constexpr const char* kGaitCycleKey = "Plots/gaitCycle";
+
+// The sides' colours in the gait-cycle mode and on the time line, as gait reports draw them.
+const QColor kLeftColour(0xD0, 0x30, 0x30);
+const QColor kRightColour(0x20, 0xA0, 0x40);
+const QColor kGeneralColour(0x80, 0x80, 0x80);
+constexpr double kCyclePen = 0.8;
+constexpr double kMeanPen = 2.5;
+constexpr int kBandAlpha = 60;
+
+QColor SideColour(GaitSide side) {
+    return side == GaitSide::left    ? kLeftColour
+           : side == GaitSide::right ? kRightColour
+                                     : kGeneralColour;
+}
+
+// The trace kinds in the order of their box.
+constexpr CPlotsPane::Trace kTraceKinds[] = {
+    CPlotsPane::Trace::markerPosition, CPlotsPane::Trace::jointSpeed,
+    CPlotsPane::Trace::analogChannel, CPlotsPane::Trace::plateForce};
+
+int TraceIndex(CPlotsPane::Trace trace) {
+    for (int i = 0; i < 4; ++i) {
+        if (kTraceKinds[i] == trace) {
+            return i;
+        }
+    }
+    return 1;
+}
+
+const char* TraceKey(CPlotsPane::Trace trace) {
+    switch (trace) {
+        case CPlotsPane::Trace::markerPosition:
+            return "marker";
+        case CPlotsPane::Trace::analogChannel:
+            return "analog";
+        case CPlotsPane::Trace::plateForce:
+            return "plate";
+        case CPlotsPane::Trace::jointSpeed:
+            break;
+    }
+    return "speed";
+}
 
 // What a new user sees: the hitting arm and the legs of a right-handed player, and the speed of
 // the racket hand.
@@ -97,6 +144,34 @@ QLineSeries* AddSeries(CPlotChartView* view, const QString& name, const QList<QP
     return series;
 }
 
+QLineSeries* AddPenSeries(CPlotChartView* view, const QString& name, const QList<QPointF>& points,
+                          const QPen& pen) {
+    auto* series = new QLineSeries();
+    series->setName(name);
+    series->setPen(pen);
+    series->replace(points);
+    view->chart()->addSeries(series);
+    series->attachAxis(view->TimeAxis());
+    series->attachAxis(view->ValueAxis());
+    return series;
+}
+
+// The band between two curves of the same percents, filled in the colour.
+void AddBand(CPlotChartView* view, const QList<QPointF>& upper, const QList<QPointF>& lower,
+             QColor colour) {
+    auto* top = new QLineSeries();
+    auto* bottom = new QLineSeries();
+    top->replace(upper);
+    bottom->replace(lower);
+    auto* band = new QAreaSeries(top, bottom);
+    colour.setAlpha(kBandAlpha);
+    band->setBrush(colour);
+    band->setPen(Qt::NoPen);
+    view->chart()->addSeries(band);
+    band->attachAxis(view->TimeAxis());
+    band->attachAxis(view->ValueAxis());
+}
+
 }  // namespace
 
 CPlotsPane::CPlotsPane(CMainDoc* document, QSettings* settings, QWidget* parent)
@@ -146,14 +221,15 @@ void CPlotsPane::CreateControls() {
     m_pTraceKind = new QComboBox(this);
     m_pTraceKind->addItem(tr("Marker position"));
     m_pTraceKind->addItem(tr("Joint speed"));
+    m_pTraceKind->addItem(tr("Analog channel"));
+    m_pTraceKind->addItem(tr("Plate force"));
     m_pTraceItem = new QComboBox(this);
     m_pTraceItem->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_pTraceKind, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_bUpdatingControls) {
             return;
         }
-        SetTrace(index == 0 ? Trace::markerPosition : Trace::jointSpeed, m_traceMarker,
-                 m_nTraceJoint);
+        SetTrace(kTraceKinds[std::clamp(index, 0, 3)], m_traceMarker, m_nTraceJoint);
     });
     connect(m_pTraceItem, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_bUpdatingControls || index < 0) {
@@ -161,8 +237,20 @@ void CPlotsPane::CreateControls() {
         }
         if (m_trace == Trace::markerPosition) {
             SetTrace(m_trace, static_cast<MarkerId>(index), m_nTraceJoint);
-        } else {
+        } else if (m_trace == Trace::jointSpeed) {
             SetTrace(m_trace, m_traceMarker, static_cast<std::size_t>(index));
+        } else {
+            SetTraceSignal(m_trace, static_cast<std::size_t>(index));
+        }
+    });
+    m_pCycleButton = new QToolButton(this);
+    m_pCycleButton->setText(tr("Gait cycle"));
+    m_pCycleButton->setCheckable(true);
+    m_pCycleButton->setToolTip(
+        tr("The angles over each gait cycle, 0 to 100 % from a foot's strike to its next"));
+    connect(m_pCycleButton, &QToolButton::toggled, this, [this](bool on) {
+        if (!m_bUpdatingControls) {
+            SetGaitCycleMode(on);
         }
     });
     auto* whole = new QPushButton(tr("Whole take"), this);
@@ -170,6 +258,7 @@ void CPlotsPane::CreateControls() {
 
     auto* controls = new QHBoxLayout();
     controls->addWidget(m_pAnglesButton);
+    controls->addWidget(m_pCycleButton);
     controls->addSpacing(12);
     controls->addWidget(m_pTraceKind);
     controls->addWidget(m_pTraceItem);
@@ -221,9 +310,16 @@ void CPlotsPane::LoadSettings() {
             m_shownAngles[channel] = true;
         }
     }
-    m_trace = m_pSettings->value(kTraceKey).toString() == QStringLiteral("marker")
-                  ? Trace::markerPosition
-                  : Trace::jointSpeed;
+    m_trace = Trace::jointSpeed;
+    const QString trace = m_pSettings->value(kTraceKey).toString();
+    for (const Trace kind : kTraceKinds) {
+        if (trace == QLatin1String(TraceKey(kind))) {
+            m_trace = kind;
+        }
+    }
+    m_nTraceAnalog = m_pSettings->value(kAnalogKey, 0).toUInt();
+    m_nTracePlate = m_pSettings->value(kPlateKey, 0).toUInt();
+    m_bCycleMode = m_pSettings->value(kGaitCycleKey, false).toBool();
     const QString marker = m_pSettings->value(kMarkerKey).toString();
     for (int k = 0; k < kMarkerCount; ++k) {
         if (QString::fromLatin1(MarkerName(static_cast<MarkerId>(k))) == marker) {
@@ -242,7 +338,8 @@ void CPlotsPane::LoadSettings() {
             action->setChecked(m_shownAngles[action->data().toInt()]);
         }
     }
-    m_pTraceKind->setCurrentIndex(m_trace == Trace::markerPosition ? 0 : 1);
+    m_pTraceKind->setCurrentIndex(TraceIndex(m_trace));
+    m_pCycleButton->setChecked(m_bCycleMode);
     m_bUpdatingControls = false;
     RefreshTraceItems();
 }
@@ -253,8 +350,10 @@ void CPlotsPane::SaveSettings() const {
         angles << QString::fromLatin1(AngleChannelName(channel));
     }
     m_pSettings->setValue(kAnglesKey, angles);
-    m_pSettings->setValue(kTraceKey, m_trace == Trace::markerPosition ? QStringLiteral("marker")
-                                                                      : QStringLiteral("speed"));
+    m_pSettings->setValue(kTraceKey, QLatin1String(TraceKey(m_trace)));
+    m_pSettings->setValue(kAnalogKey, static_cast<unsigned>(m_nTraceAnalog));
+    m_pSettings->setValue(kPlateKey, static_cast<unsigned>(m_nTracePlate));
+    m_pSettings->setValue(kGaitCycleKey, m_bCycleMode);
     m_pSettings->setValue(kMarkerKey, QString::fromLatin1(MarkerName(m_traceMarker)));
     m_pSettings->setValue(kJointKey, JointLabel(m_nTraceJoint));
 }
@@ -267,13 +366,60 @@ void CPlotsPane::RefreshTraceItems() {
             m_pTraceItem->addItem(QString::fromLatin1(MarkerName(static_cast<MarkerId>(k))));
         }
         m_pTraceItem->setCurrentIndex(static_cast<int>(m_traceMarker));
-    } else {
+    } else if (m_trace == Trace::jointSpeed) {
         for (std::size_t j = 0; j < kJointCount; ++j) {
             m_pTraceItem->addItem(JointLabel(j));
         }
         m_pTraceItem->setCurrentIndex(static_cast<int>(m_nTraceJoint));
+    } else if (m_trace == Trace::analogChannel) {
+        const LoadedTake& take = m_pDocument->Take();
+        if (take.capture) {
+            for (const AnalogChannel& channel : take.capture->analog.channels) {
+                m_pTraceItem->addItem(QString::fromStdString(channel.label));
+            }
+        }
+        m_pTraceItem->setCurrentIndex(
+            std::min(static_cast<int>(m_nTraceAnalog), m_pTraceItem->count() - 1));
+    } else {
+        for (std::size_t p = 0; p < m_kinetics.reactions.plates.size(); ++p) {
+            m_pTraceItem->addItem(tr("Force plate %1").arg(p + 1));
+        }
+        m_pTraceItem->setCurrentIndex(
+            std::min(static_cast<int>(m_nTracePlate), m_pTraceItem->count() - 1));
     }
     m_bUpdatingControls = false;
+}
+
+void CPlotsPane::SetTraceSignal(Trace trace, std::size_t index) {
+    if (trace == Trace::analogChannel) {
+        m_nTraceAnalog = index;
+    } else if (trace == Trace::plateForce) {
+        m_nTracePlate = index;
+    }
+    if (trace != m_trace) {
+        SetTrace(trace, m_traceMarker, m_nTraceJoint);
+        return;
+    }
+    m_bUpdatingControls = true;
+    m_pTraceItem->setCurrentIndex(static_cast<int>(index));
+    m_bUpdatingControls = false;
+    SaveSettings();
+    BuildTraceCurves();
+}
+
+std::size_t CPlotsPane::TraceSignal() const {
+    return m_trace == Trace::plateForce ? m_nTracePlate : m_nTraceAnalog;
+}
+
+void CPlotsPane::SetGaitCycleMode(bool on) {
+    m_bCycleMode = on;
+    m_bUpdatingControls = true;
+    m_pCycleButton->setChecked(on);
+    m_bUpdatingControls = false;
+    SaveSettings();
+    BuildAngleCurves();
+    ShowWholeTake();
+    ShowEventMarks();
 }
 
 std::vector<AngleChannel> CPlotsPane::AngleChannels() const {
@@ -310,9 +456,10 @@ void CPlotsPane::SetTrace(Trace trace, MarkerId marker, std::size_t joint) {
     m_traceMarker = static_cast<int>(marker) < kMarkerCount ? marker : m_traceMarker;
     m_nTraceJoint = joint < kJointCount ? joint : m_nTraceJoint;
     m_bUpdatingControls = true;
-    m_pTraceKind->setCurrentIndex(m_trace == Trace::markerPosition ? 0 : 1);
+    m_pTraceKind->setCurrentIndex(TraceIndex(m_trace));
     m_bUpdatingControls = false;
-    if (kindChanged || m_pTraceItem->count() == 0) {
+    if (kindChanged || m_pTraceItem->count() == 0 || m_trace == Trace::analogChannel ||
+        m_trace == Trace::plateForce) {
         RefreshTraceItems();
     } else {
         m_bUpdatingControls = true;
@@ -333,9 +480,14 @@ void CPlotsPane::OnMotionLoaded(const CMainDoc& document) {
             m_angles = std::move(curves).Value();
         }
     }
+    m_kinetics = ComputeTakeKinetics(document.Take());
+    if (m_trace == Trace::analogChannel || m_trace == Trace::plateForce) {
+        RefreshTraceItems();
+    }
     BuildAngleCurves();
     BuildTraceCurves();
     ShowWholeTake();
+    ShowEventMarks();
     m_nCursorFrame = ~std::uint32_t{0};
     MoveCursor(document.Frame());
 }
@@ -365,6 +517,11 @@ void CPlotsPane::MoveCursor(std::uint32_t frame) {
 void CPlotsPane::BuildAngleCurves() {
     QChart* chart = m_pAnglesView->chart();
     chart->removeAllSeries();
+    m_pAnglesView->SetTimeline(!m_bCycleMode);
+    if (m_bCycleMode) {
+        BuildCycleCurves();
+        return;
+    }
     std::vector<QList<QPointF>> curves;
     if (m_angles) {
         for (AngleChannel channel : AngleChannels()) {
@@ -400,11 +557,37 @@ void CPlotsPane::BuildTraceCurves() {
                 AddSeries(m_pTraceView, name + QLatin1String(axes[i]), curves.back());
             }
         }
-    } else {
+    } else if (m_trace == Trace::jointSpeed) {
         m_pTraceView->ValueAxis()->setTitleText(tr("Speed (cm/s)"));
         if (figure != nullptr && motion != nullptr) {
             curves.push_back(JointSpeedPoints(*figure, *motion, m_nTraceJoint));
             AddSeries(m_pTraceView, JointLabel(m_nTraceJoint) + tr(" speed"), curves.back());
+        }
+    } else if (m_trace == Trace::analogChannel) {
+        const LoadedTake& take = m_pDocument->Take();
+        const AnalogData* analog = take.capture ? &take.capture->analog : nullptr;
+        if (analog != nullptr && m_nTraceAnalog < analog->ChannelCount()) {
+            const AnalogChannel& channel = analog->channels[m_nTraceAnalog];
+            m_pTraceView->ValueAxis()->setTitleText(
+                channel.units.empty()
+                    ? tr("Value")
+                    : tr("Value (%1)").arg(QString::fromStdString(channel.units)));
+            curves.push_back(AnalogCurvePoints(*analog, m_nTraceAnalog));
+            AddSeries(m_pTraceView, QString::fromStdString(channel.label), curves.back());
+        } else {
+            m_pTraceView->ValueAxis()->setTitleText(tr("Value"));
+        }
+    } else {
+        m_pTraceView->ValueAxis()->setTitleText(tr("Force (N)"));
+        const char* axes[3] = {"Fx", "Fy", "Fz"};
+        for (int i = 0; i < 3; ++i) {
+            QList<QPointF> points = PlateForcePoints(m_kinetics.reactions, m_nTracePlate, i);
+            if (points.isEmpty()) {
+                break;
+            }
+            curves.push_back(std::move(points));
+            AddSeries(m_pTraceView, tr("Plate %1 %2").arg(m_nTracePlate + 1).arg(axes[i]),
+                      curves.back());
         }
     }
     std::vector<const QList<QPointF>*> all;
@@ -429,7 +612,11 @@ void CPlotsPane::SetTimeRange(double min, double max) {
     const double narrowest = std::min(duration, rate > 0.0 ? kNarrowestFrames / rate : duration);
     double width = std::clamp(max - min, narrowest, duration);
     min = std::clamp(min, 0.0, duration - width);
-    m_pAnglesView->TimeAxis()->setRange(min, min + width);
+    if (m_bCycleMode) {
+        m_pAnglesView->TimeAxis()->setRange(0.0, 100.0);
+    } else {
+        m_pAnglesView->TimeAxis()->setRange(min, min + width);
+    }
     m_pTraceView->TimeAxis()->setRange(min, min + width);
 }
 
@@ -449,7 +636,7 @@ void CPlotsPane::ShowWholeTake() {
 }
 
 std::pair<double, double> CPlotsPane::TimeRange() const {
-    return {m_pAnglesView->TimeAxis()->min(), m_pAnglesView->TimeAxis()->max()};
+    return {m_pTraceView->TimeAxis()->min(), m_pTraceView->TimeAxis()->max()};
 }
 
 void CPlotsPane::SeekToTime(double time) {
@@ -460,6 +647,94 @@ void CPlotsPane::SeekToTime(double time) {
     }
     const double frame = std::clamp(std::round(time * rate), 0.0, count - 1.0);
     m_pDocument->SeekFrame(static_cast<std::uint32_t>(frame));
+}
+
+void CPlotsPane::BuildCycleCurves() {
+    std::vector<QList<QPointF>> all;
+    QString legend;
+    if (m_angles && m_pDocument->Motion() != nullptr) {
+        const AngleCycles cycles = NormaliseAnglesToCycles(
+            *m_angles, m_pDocument->Take().solution.solved, m_kinetics.events);
+        for (const AngleChannel channel : AngleChannels()) {
+            const QString name = QString::fromStdString(AngleChannelLabel(channel));
+            for (const GaitSide side : {GaitSide::left, GaitSide::right}) {
+                std::vector<CycleCurve> curves;
+                for (std::size_t i = 0; i < cycles.cycles.size(); ++i) {
+                    if (cycles.cycles[i].side == side) {
+                        curves.push_back(cycles.angles[i][channel]);
+                    }
+                }
+                if (curves.empty()) {
+                    continue;
+                }
+                const QColor colour = SideColour(side);
+                const CycleStatistics stats = CycleMeanAndDeviation(curves);
+                CycleCurve upper;
+                CycleCurve lower;
+                for (std::size_t p = 0; p < kCyclePoints; ++p) {
+                    upper[p] = stats.mean[p] + stats.deviation[p];
+                    lower[p] = stats.mean[p] - stats.deviation[p];
+                }
+                AddBand(m_pAnglesView, CyclePoints(upper), CyclePoints(lower), colour);
+                for (const CycleCurve& curve : curves) {
+                    all.push_back(CyclePoints(curve));
+                    AddPenSeries(m_pAnglesView, QString(), all.back(), QPen(colour, kCyclePen));
+                }
+                all.push_back(CyclePoints(stats.mean));
+                const QString sideName = side == GaitSide::left ? tr("Left") : tr("Right");
+                AddPenSeries(m_pAnglesView, sideName + QStringLiteral(": ") + name, all.back(),
+                             QPen(colour, kMeanPen));
+                legend +=
+                    QStringLiteral("<div><span style=\"color:%1\">&#9632;</span> %2</div>")
+                        .arg(colour.name(),
+                             (tr("%1: %2, %n cycles", nullptr, static_cast<int>(curves.size()))
+                                  .arg(sideName, name))
+                                 .toHtmlEscaped());
+            }
+        }
+    }
+    if (legend.isEmpty()) {
+        legend = tr("No gait cycle: no foot strikes twice in the take's events or on its plates.")
+                     .toHtmlEscaped();
+    }
+    std::vector<const QList<QPointF>*> curves;
+    for (const QList<QPointF>& points : all) {
+        curves.push_back(&points);
+    }
+    FitValueAxis(m_pAnglesView->ValueAxis(), curves);
+    m_pAnglesLegend->setText(legend);
+    m_pAnglesView->CacheCurves();
+    ++m_nBuildCount;
+}
+
+void CPlotsPane::ShowEventMarks() {
+    std::vector<ChartMark> marks;
+    for (const GaitEvent& e : m_kinetics.events) {
+        QString text =
+            QString::fromStdString(e.context) + QLatin1Char(' ') + QString::fromStdString(e.label);
+        if (e.detected) {
+            text = tr("%1 (detected)").arg(text);
+        }
+        marks.push_back({e.time, SideColour(e.side), text, false});
+    }
+    m_pTraceView->SetMarks(marks);
+    if (!m_bCycleMode) {
+        m_pAnglesView->SetMarks(marks);
+        return;
+    }
+    // Where stance gives way to swing: each side's mean foot off.
+    std::vector<ChartMark> offs;
+    const std::vector<GaitCycle> cycles = FindGaitCycles(m_kinetics.events);
+    for (const GaitSide side : {GaitSide::left, GaitSide::right}) {
+        if (const std::optional<double> off = MeanFootOff(cycles, side)) {
+            offs.push_back(
+                {*off, SideColour(side),
+                 (side == GaitSide::left ? tr("Left foot off: %1 %") : tr("Right foot off: %1 %"))
+                     .arg(*off, 0, 'f', 1),
+                 true});
+        }
+    }
+    m_pAnglesView->SetMarks(offs);
 }
 
 }  // namespace kinovo

@@ -5,6 +5,13 @@
 // axis of both charts (a right-button drag pans, "Whole take" shows it all again). The curves are
 // built once per take, when the document reports it loaded: a playback tick only moves the cursor,
 // so the pane keeps up with 100 ticks a second. The chosen curves are kept in the settings.
+//
+// The lower chart can also show any analog channel, or a force plate's force components, against
+// the same time. The take's events stand as vertical lines in both charts (left red, right
+// green). In "Gait cycle" mode the upper chart shows each chosen angle over the gait cycles
+// instead (0 to 100 percent from a foot's strike to its next): every cycle thin, the left ones red
+// and the right ones green, each side's mean thick with a band of one standard deviation about
+// it, and the side's mean foot off as a dashed line where stance gives way to swing.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +23,7 @@
 
 #include "core/figure_builder.h"
 #include "core/joint_angles.h"
+#include "core/kinetics/take_kinetics.h"
 #include "core/marker_roles.h"
 #include "document/document_listener.h"
 
@@ -35,7 +43,7 @@ class CPlotsPane : public QWidget, public IDocumentListener {
     Q_OBJECT
 public:
     // What the lower chart shows.
-    enum class Trace { markerPosition, jointSpeed };
+    enum class Trace { markerPosition, jointSpeed, analogChannel, plateForce };
 
     // The pane listens to document from now on. Its choices are read from and kept in settings
     // (the application's own when null, as in the viewer).
@@ -54,6 +62,17 @@ public:
     MarkerId TraceMarker() const { return m_traceMarker; }
     std::size_t TraceJoint() const { return m_nTraceJoint; }
     void SetTrace(Trace trace, MarkerId marker, std::size_t joint);
+    // The analog channel or the force plate (0-based) the lower chart shows in those kinds.
+    void SetTraceSignal(Trace trace, std::size_t index);
+    std::size_t TraceSignal() const;
+
+    // The gait-cycle mode of the upper chart.
+    void SetGaitCycleMode(bool on);
+    bool GaitCycleMode() const { return m_bCycleMode; }
+    // The take's gait events and the plates' forces, as measured when it was loaded.
+    const TakeKinetics& Kinetics() const { return m_kinetics; }
+    QToolButton* GaitCycleButton() const { return m_pCycleButton; }
+    QLabel* AnglesLegend() const { return m_pAnglesLegend; }
 
     // The time axis of both charts: zoomed by factor about aroundTime, moved by seconds, or the
     // whole take. Never narrower than ten frames, never beyond the take.
@@ -84,6 +103,8 @@ private:
     // Builds the charts' series from the take on show.
     void BuildAngleCurves();
     void BuildTraceCurves();
+    void BuildCycleCurves();
+    void ShowEventMarks();
     void MoveCursor(std::uint32_t frame);
     void SetTimeRange(double min, double max);
     double Duration() const;
@@ -103,6 +124,11 @@ private:
     Trace m_trace = Trace::jointSpeed;
     MarkerId m_traceMarker = MarkerId::wrist_right;
     std::size_t m_nTraceJoint = kRightHandSite;
+    std::size_t m_nTraceAnalog = 0;
+    std::size_t m_nTracePlate = 0;
+    QToolButton* m_pCycleButton = nullptr;
+    bool m_bCycleMode = false;
+    TakeKinetics m_kinetics;
     // The take's angles, measured once per take; empty when it has none.
     std::optional<JointAngleCurves> m_angles;
     std::uint64_t m_nBuildCount = 0;

@@ -28,6 +28,7 @@ CSceneView::CSceneView(CMainDoc* document, QWidget* parent)
     : QWidget(parent), m_pCamera(std::make_unique<CCamera>(1.0f)), m_pDocument(document) {
     setFocusPolicy(Qt::StrongFocus);
     RestoreCameraSwitches();
+    RestoreForceSwitches();
     // The whole area is painted from the rendered image: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -71,6 +72,7 @@ HRESULT CSceneView::OnInitialUpdate() {
 }
 
 void CSceneView::OnMotionLoaded(const CMainDoc& document) {
+    ComputeTakeForces();
     if (m_pRenderer && document.Figure() != nullptr) {
         m_pRenderer->FitSkin(document.Body());
     }
@@ -107,7 +109,7 @@ long CSceneView::OnRenderScene(unsigned wParam, long /*lParam*/) {
 
 SceneFrame CSceneView::Scene() const {
     return ComposeScene(m_pDocument->Take(), m_pDocument->Figure(), m_pDocument->Frame(),
-                        m_pDocument->PosedFrame(), m_display);
+                        m_pDocument->PosedFrame(), m_display, &m_reactions);
 }
 
 long CSceneView::Render(unsigned wParam, std::uint32_t nowMs) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "core/kinetics/ground_reactions.h"
 #include "document/document_listener.h"
 #include "render/camera/camera.h"
 #include "render/graphics/result_codes.h"
@@ -116,6 +117,14 @@ public:
     void OnUpdateViewFloor(QAction* item) const;
     void OnUpdateViewSharp(QAction* item) const;
     void OnUpdateViewFrameRate(QAction* item) const;
+    // The force platforms' outlines and arrows, and the arrows' scale (scene_view_forces.cpp);
+    // remembered.
+    void OnViewForcePlates();
+    void OnViewForceScale();
+    void SetForceScale(float millimetresPerNewton);
+    void OnUpdateViewForcePlates(QAction* item) const;
+    // The loaded take's ground reactions, which the arrows are drawn from.
+    const GroundReactions& Reactions() const { return m_reactions; }
     void OnUpdateViewAllMarkers(QAction* item) const;
     void OnUpdateViewMarkerLabels(QAction* item) const;
     void OnUpdateViewMarker(QAction* item) const;
@@ -182,6 +191,8 @@ private:
     // A digit key's glide to its preset, or with the presets around the subject to the preset's
     // direction aimed at the subject (a preset the user stored keeps its own viewpoint).
     void GlideToPreset(int preset);
+    void RestoreForceSwitches();
+    void ComputeTakeForces();
     static void SaveSwitch(const char* key, bool on);
     // The picture's size and projection for a window area: its own size in sharp mode, the fixed
     // 640 x 480 otherwise.
@@ -207,6 +218,7 @@ private:
                               CKindSwitch::Default::automatic};
     std::bitset<kPresetCount> m_storedPresets;  // the digits the user stored a viewpoint under
     bool m_bHinted = false;                     // the drag since the last press was told of
+    GroundReactions m_reactions;
 };
 
 }  // namespace kinovo

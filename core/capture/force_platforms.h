@@ -32,8 +32,9 @@ struct ForcePlatform {
     // Type-dependent: for types 2 and 4 the vector from the plate's origin to the centre of its
     // working surface, in the plate's axes (z usually negative); for type 3 the sensors' offsets.
     RoomPoint origin;
-    // The calibration matrix, row-major, of calibrationRows x calibrationColumns (6 x 6 or 8 x 8
-    // for type 4); empty when the file gives none.
+    // The calibration matrix of calibrationRows x calibrationColumns (6 x 6 for type 4) as the
+    // file stores it, column by column: the element of row i and column j at
+    // i + calibrationRows * j. Empty when the file gives none.
     std::vector<double> calibration;
     std::size_t calibrationRows = 0;
     std::size_t calibrationColumns = 0;
@@ -44,7 +45,7 @@ struct ForcePlatform {
 struct ForcePlatforms {
     std::vector<ForcePlatform> plates;
     // FORCE_PLATFORM:ZERO: the first and last frame (1-based) whose mean is the plates' baseline;
-    // nothing when the file gives none or (0, 0).
+    // nothing when the file gives none or a range that holds no frame ((0, 0), (1, 0)).
     std::optional<std::pair<int, int>> zero;
 };
 

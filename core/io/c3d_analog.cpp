@@ -44,6 +44,21 @@ std::optional<double> ContinuedNumber(const C3dParameters& parameters, std::stri
     }
 }
 
+// How far a rate may lie from a whole multiple of the point rate, relative to the multiple: files
+// write rates as floats, so 1000 / 100 may come out a little off ten.
+constexpr double kRateTolerance = 1e-4;
+
+std::string RateText(double rate) {
+    std::string text = std::to_string(rate);
+    while (!text.empty() && text.back() == '0') {
+        text.pop_back();
+    }
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
 bool UnsignedFormat(const C3dParameters& parameters) {
     const std::optional<std::string> format = parameters.String("ANALOG", "FORMAT");
     return format && TrimField(*format).starts_with("UNSIGNED");
@@ -52,7 +67,8 @@ bool UnsignedFormat(const C3dParameters& parameters) {
 template <C3dProcessor kProcessor>
 void ReadSamples(std::span<const std::byte> file, const C3dLayout& layout, bool unsignedValues,
                  AnalogData& analog) {
-    const std::size_t values = static_cast<std::size_t>(layout.analogValues);
+    // The values kept of each frame: whole samples of the channels read.
+    const std::size_t values = analog.samplesPerFrame * analog.channels.size();
     const std::byte* start =
         file.data() + layout.DataStartByte() + layout.points * layout.PointBytes();
     for (std::size_t f = 0; f < layout.frames; ++f) {
@@ -78,14 +94,52 @@ AnalogData ReadC3dAnalog(std::span<const std::byte> file, const C3dLayout& layou
     if (layout.analogValues == 0) {
         return analog;
     }
-    const std::size_t channels = parameters.Count("ANALOG", "USED").value_or(0);
-    if (channels == 0 || layout.analogValues % channels != 0) {
+    std::size_t channels = parameters.Count("ANALOG", "USED").value_or(0);
+    if (channels == 0) {
         notes.push_back("The frames hold " + std::to_string(layout.analogValues) +
-                        " analog values each, which ANALOG:USED (" + std::to_string(channels) +
-                        ") does not divide; the analog data is left out.");
+                        " analog values each, but ANALOG:USED names no channels; the analog data "
+                        "is left out.");
         return analog;
     }
-    analog.samplesPerFrame = static_cast<std::size_t>(layout.analogValues / channels);
+    // A block that disagrees with ANALOG:USED is read as far as its sizes allow: whole samples of
+    // every channel, or the first channels once a frame where the block holds fewer values.
+    const auto values = static_cast<std::size_t>(layout.analogValues);
+    if (values < channels) {
+        notes.push_back("The frames hold " + std::to_string(values) +
+                        " analog values each, fewer than the " + std::to_string(channels) +
+                        " channels of ANALOG:USED; the first " + std::to_string(values) +
+                        " channels are read.");
+        channels = values;
+    } else if (values % channels != 0) {
+        notes.push_back("The frames hold " + std::to_string(values) +
+                        " analog values each, which the " + std::to_string(channels) +
+                        " channels of ANALOG:USED do not divide; " +
+                        std::to_string(values / channels) +
+                        " samples of each channel are read per frame and the rest skipped.");
+    }
+    analog.samplesPerFrame = values / channels;
+    const double pointRate = layout.frameRate;
+    const double perFrame = static_cast<double>(analog.samplesPerFrame);
+    const std::optional<double> rate = parameters.Number("ANALOG", "RATE");
+    if (rate && std::isfinite(*rate) && *rate > 0.0) {
+        // Channels are sampled a whole number of times per point frame.
+        const double ratio = *rate / pointRate;
+        if (std::fabs(ratio - std::round(ratio)) > kRateTolerance * ratio ||
+            std::round(ratio) < 1.0) {
+            notes.push_back("ANALOG:RATE (" + RateText(*rate) +
+                            " Hz) is not a whole multiple of the point rate (" +
+                            RateText(pointRate) + " Hz); the analog data is left out.");
+            analog.samplesPerFrame = 0;
+            return analog;
+        }
+        if (std::round(ratio) != perFrame) {
+            notes.push_back("ANALOG:RATE (" + RateText(*rate) + " Hz) disagrees with the " +
+                            std::to_string(analog.samplesPerFrame) +
+                            " analog samples each frame holds at " + RateText(pointRate) + " Hz; " +
+                            RateText(pointRate * perFrame) + " Hz is taken.");
+        }
+    }
+    analog.rate = pointRate * perFrame;
     const std::vector<std::string> labels = ContinuedStrings(parameters, "LABELS", channels);
     const std::vector<std::string> units = ContinuedStrings(parameters, "UNITS", channels);
     const std::vector<std::string> descriptions =
@@ -110,14 +164,10 @@ AnalogData ReadC3dAnalog(std::span<const std::byte> file, const C3dLayout& layou
     }
     const std::optional<double> general = parameters.Number("ANALOG", "GEN_SCALE");
     analog.generalScale = general && std::isfinite(*general) ? *general : 1.0;
-    const std::optional<double> rate = parameters.Number("ANALOG", "RATE");
-    analog.rate = rate && std::isfinite(*rate) && *rate > 0.0
-                      ? *rate
-                      : layout.frameRate * static_cast<double>(analog.samplesPerFrame);
 
     // The layout checked that every frame lies inside the file.
     try {
-        analog.raw.assign(layout.frames * static_cast<std::size_t>(layout.analogValues), 0.0f);
+        analog.raw.assign(layout.frames * analog.samplesPerFrame * channels, 0.0f);
     } catch (const std::bad_alloc&) {
         notes.push_back("The analog data is too large to load; it is left out.");
         analog.channels.clear();

@@ -66,8 +66,10 @@ CaptureEvents ReadC3dEvents(std::span<const std::byte> header, const C3dParamete
     const std::vector<std::string> labels = parameters.Strings("EVENT", "LABELS");
     const std::vector<std::string> descriptions = parameters.Strings("EVENT", "DESCRIPTIONS");
     const std::vector<std::string> subjects = parameters.Strings("EVENT", "SUBJECTS");
-    // TIMES is (2, USED): minutes, then seconds, of each event.
-    const bool pairs = !times->dimensions.empty() && times->dimensions[0] == 2;
+    // TIMES is (2, USED): minutes, then seconds, of each event; some writers flatten it into one
+    // dimension of 2 x USED.
+    const bool pairs = (!times->dimensions.empty() && times->dimensions[0] == 2) ||
+                       (times->dimensions.size() == 1 && times->ElementCount() == 2 * used);
     for (std::size_t i = 0; i < used; ++i) {
         const std::optional<double> minutes =
             pairs ? parameters.NumberOf(*times, 2 * i) : std::optional<double>(0.0);

@@ -78,8 +78,9 @@ ForcePlatforms ReadC3dForcePlatforms(const C3dParameters& parameters, std::size_
     }
     const std::optional<double> first = parameters.Number("FORCE_PLATFORM", "ZERO", 0);
     const std::optional<double> last = parameters.Number("FORCE_PLATFORM", "ZERO", 1);
-    if (first && last && std::isfinite(*first) && std::isfinite(*last) &&
-        (*first != 0.0 || *last != 0.0)) {
+    // A range that is empty or starts before frame 1 names no baseline (Nexus writes (1, 0)).
+    if (first && last && std::isfinite(*first) && std::isfinite(*last) && *first >= 1.0 &&
+        *last >= *first && *last <= 2147483647.0) {
         out.zero = std::make_pair(static_cast<int>(*first), static_cast<int>(*last));
     }
     return out;

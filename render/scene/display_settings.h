@@ -22,6 +22,11 @@ struct DisplaySettings {
     // (green) and z (blue) axes at the origin (render/scene/floor_grid.h).
     bool m_bShowFloor = false;
     bool m_bShowFrameRate = true;  // the frame-rate figure in the picture's corner
+    // A recording's force platforms: each plate's outline on the floor and its ground reaction
+    // force as an arrow from the centre of pressure, m_fForceScale millimetres per newton
+    // (render/scene/force_plate_lines.h).
+    bool m_bShowForcePlates = false;
+    float m_fForceScale = 1.0f;
     // The picture is drawn at the window's own size in device pixels instead of at `size`
     // stretched over the window.
     bool m_bSharp = false;

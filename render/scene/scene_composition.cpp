@@ -1,5 +1,7 @@
 #include "render/scene/scene_composition.h"
 
+#include "render/scene/force_plate_lines.h"
+
 namespace kinovo {
 
 namespace {
@@ -26,7 +28,8 @@ bool NoJointSolved(const Solution& solution, std::uint32_t frame) {
 }  // namespace
 
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
-                        std::uint32_t posedFrame, const DisplaySettings& display) {
+                        std::uint32_t posedFrame, const DisplaySettings& display,
+                        const GroundReactions* reactions) {
     SceneFrame scene;
     scene.frame = frame;
     scene.display = display;
@@ -49,6 +52,13 @@ SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint
                 {body.solution.figure.get(), roles, IsHeld(body.solution, posedFrame)});
         } else {
             scene.moreBodies.push_back({nullptr, roles, false});
+        }
+    }
+    if (display.m_bShowForcePlates && take.capture) {
+        scene.plateOutlines = PlateOutlineLines(*take.capture);
+        if (reactions != nullptr) {
+            scene.forceArrows =
+                ForceArrowLines(*take.capture, *reactions, frame, display.m_fForceScale);
         }
     }
     return scene;

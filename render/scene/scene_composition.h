@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/kinetics/ground_reactions.h"
 #include "core/skeleton.h"
 #include "core/take_loading.h"
 #include "render/scene/display_settings.h"
@@ -18,9 +19,12 @@ namespace kinovo {
 // frame is the row whose markers are drawn; posedFrame the frame the figure is posed at (the two
 // differ by a step during playback). The other bodies of a file of several subjects are drawn
 // with their own figures, which the caller poses at posedFrame as it poses the first
-// (PoseBodies in core/take_loading.h).
+// (PoseBodies in core/take_loading.h). Where the display shows the force platforms, their
+// outlines are drawn, and with the take's ground reactions (computed once by the caller) their
+// force arrows at frame.
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
-                        std::uint32_t posedFrame, const DisplaySettings& display);
+                        std::uint32_t posedFrame, const DisplaySettings& display,
+                        const GroundReactions* reactions = nullptr);
 
 // A recording of a capture system (C3D, TRC) rather than a take text, built in or not: its picture
 // starts with the capture files' defaults (the sharp picture, the presets around the subject, the

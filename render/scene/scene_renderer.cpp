@@ -215,6 +215,8 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
     if (scene.display.m_bShowFloor) {
         keep(DrawFloor(camera));
     }
+    // The plates lie on the floor: painted over it, under the subject and its shadow.
+    keep(DrawLines(scene.plateOutlines, camera, false));
     m_pEffect->SetTechnique(m_hPhongShader);
     const Vector4 bones = scene.poseHeld ? kHeldBoneColor : kBoneColor;
     SetColors(bones, bones);
@@ -244,6 +246,8 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
     if (scene.display.m_bShowFloor) {
         keep(DrawOriginAxes(camera));
     }
+    // Over everything: the arrow starts under the foot that bears it.
+    keep(DrawLines(scene.forceArrows, camera, false));
     const float rate = m_frameRate.UpdateFrameRate(nowMs);
     if (scene.display.m_bShowFrameRate) {
         DrawFrameRate(rate);
@@ -296,6 +300,17 @@ HRESULT CSceneRenderer::DrawFloor(const CCamera& camera) {
     // Painted over the background before anything else and without depth: the shadows, which
     // lie on the same plane, and the subject are drawn over it.
     return m_pFloorGrid ? m_pFloorGrid->Draw(FloorViewProjection(camera), false) : S_OK;
+}
+
+HRESULT CSceneRenderer::DrawLines(std::span<const LineVertex> lines, const CCamera& camera,
+                                  bool depthTest) {
+    if (lines.empty()) {
+        return S_OK;
+    }
+    // Made for the frame: a few dozen segments that change with it.
+    std::unique_ptr<CLineList> list;
+    const HRESULT hr = CLineList::Create(m_pDevice.get(), lines, &list);
+    return FAILED(hr) ? hr : list->Draw(camera.m_mView * m_mProj, depthTest);
 }
 
 HRESULT CSceneRenderer::DrawOriginAxes(const CCamera& camera) {

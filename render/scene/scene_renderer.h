@@ -83,6 +83,9 @@ struct SceneFrame {
     bool poseHeld = false;
     // The other subjects of the recording, where it has several.
     std::vector<SceneBody> moreBodies;
+    // The force platforms' outlines and force arrows (scene space), where they show.
+    std::vector<LineVertex> plateOutlines;
+    std::vector<LineVertex> forceArrows;
 };
 
 inline constexpr std::uint32_t kBackgroundColor = 0xFF40403C;
@@ -183,6 +186,7 @@ private:
     // A shadow's world matrix, for the shadow techniques' flattening onto the floor.
     Matrix4 OnShadowFloor(const Matrix4& W) const;
     HRESULT DrawFloor(const CCamera& camera);
+    HRESULT DrawLines(std::span<const LineVertex> lines, const CCamera& camera, bool depthTest);
     HRESULT DrawOriginAxes(const CCamera& camera);
     void DrawFrameRate(float rate);
     HRESULT DrawRigidMesh(CGraphicsMesh* mesh, const Matrix4& W, const CCamera& camera);

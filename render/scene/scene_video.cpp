@@ -77,7 +77,7 @@ QImage DrawVideoFrame(CSceneRenderer& renderer, const SceneVideoSource& source,
                       const DisplaySettings& display, VideoFigures& figures, std::uint32_t frame) {
     const LoadedTake& take = *source.take;
     ApplyMotionFrame(figures.first, *take.solution.motion, frame);
-    SceneFrame scene = ComposeScene(take, &figures.first, frame, frame, display);
+    SceneFrame scene = ComposeScene(take, &figures.first, frame, frame, display, source.reactions);
     for (std::size_t b = 0; b < take.otherBodies.size() && b < scene.moreBodies.size(); ++b) {
         if (scene.moreBodies[b].figure != nullptr) {
             ApplyMotionFrame(figures.others[b], *take.otherBodies[b].solution.motion, frame);

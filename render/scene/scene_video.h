@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kinetics/ground_reactions.h"
 #include "core/result.h"
 #include "core/take_loading.h"
 #include "render/camera/camera.h"
@@ -27,6 +28,8 @@ struct SceneVideoSource {
     const LoadedTake* take = nullptr;
     const CCamera* camera = nullptr;
     std::optional<Vector4> light;  // the renderer's initial light without one
+    // The take's ground reactions, for the force arrows where the display shows the plates.
+    const GroundReactions* reactions = nullptr;
 };
 
 struct SceneVideoRequest {

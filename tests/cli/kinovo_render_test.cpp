@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fstream>
 #include <optional>
 
 #include "cli/render_options.h"
 #include "render/scene/floor_grid.h"
+#include "render/scene/force_plate_lines.h"
 #include "tests/render/changed_area.h"
 #include "tests/support/video_reader.h"
 #include "tests/ui/scene_fixture.h"
@@ -247,6 +249,40 @@ TEST(KinovoRender, FramesTheSubjectByDefaultFromAnyFolder) {
                       500);
         }
     }
+}
+
+TEST(RenderOptions, ReadTheForcePlatesAndTheirScale) {
+    const auto options = ParseRenderOptions(
+        {"walk.c3d", "--frames", "0:9", "--out", "x", "--forces", "--force-scale", "0.5"});
+    ASSERT_TRUE(options) << options.Message();
+    EXPECT_TRUE(options.Value().forces);
+    EXPECT_EQ(options.Value().forceScale, 0.5f);
+    const auto plain = ParseRenderOptions({"walk.c3d", "--frames", "0:9", "--out", "x"});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain.Value().forces);
+    EXPECT_FALSE(ParseRenderOptions(
+        {"walk.c3d", "--frames", "0:9", "--out", "x", "--forces", "--force-scale", "0"}));
+}
+
+TEST(KinovoRender, DrawsTheForcePlatesWhenAsked) {
+    const std::string walk = std::string(KINOVO_REALDATA_DIR) + "/vicon_plugingait_flatfoot.c3d";
+    if (!QFileInfo::exists(QString::fromStdString(walk))) {
+        GTEST_SKIP() << "The real recordings are not here (" << KINOVO_REALDATA_DIR << ").";
+    }
+    QTemporaryDir folder;
+    // Frame 154: the left foot stands on the first plate with about 480 N.
+    const RenderRun with = RunRender(walk + " --frames 154:155 --out with --forces", folder);
+    ASSERT_EQ(with.status, 0) << with.err;
+    const RenderRun without = RunRender(walk + " --frames 154:155 --out without", folder);
+    ASSERT_EQ(without.status, 0) << without.err;
+    const auto arrow = [](QRgb p) { return p == kForceArrowColor; };
+    const auto outline = [](QRgb p) { return p == kPlateOutlineColor; };
+    const QImage shown = Picture(folder, "with/frame_000154.png");
+    EXPECT_GT(CountPixels(shown, arrow, shown.rect()), 50);
+    EXPECT_GT(CountPixels(shown, outline, shown.rect()), 50);
+    const QImage plain = Picture(folder, "without/frame_000154.png");
+    EXPECT_EQ(CountPixels(plain, arrow, plain.rect()), 0);
+    EXPECT_EQ(CountPixels(plain, outline, plain.rect()), 0);
 }
 
 // The viewer answers --help and --version without a display, as the other tools do.

@@ -158,6 +158,29 @@ TEST(LoadTake, AMarkerSetWithoutEveryRoleOpensWithItsMarkersOnly) {
     EXPECT_NE(DescribeTake(take.summary).find("Missing roles: root"), std::string::npos);
     EXPECT_NE(DescribeTake(take.summary).find("Method: none: markers only"), std::string::npos);
 
+    EXPECT_NE(DescribeTake(take.summary).find("Frames unsolved: 50 (no frame solved)"),
+              std::string::npos);
+
+    // A mapping that puts every role on one label gives a body of no size: refused, no motion
+    // kept, every frame unsolved.
+    std::string onePoint;
+    for (int k = 0; k < kMarkerCount; ++k) {
+        onePoint += std::string(MarkerName(static_cast<MarkerId>(k))) + " = Derrick:LASI\n";
+    }
+    const std::string mappingPath = ::testing::TempDir() + "load_take_one_point.map";
+    std::ofstream(mappingPath) << onePoint;
+    TakeLoadOptions collapsed;
+    collapsed.mapping = mappingPath;
+    const Result<LoadedTake> sizeless = LoadTake(TakeSource::File(path), collapsed);
+    ASSERT_TRUE(sizeless) << sizeless.Message();
+    EXPECT_FALSE(sizeless.Value().HasMotion());
+    const std::string described = DescribeTake(sizeless.Value().summary);
+    EXPECT_NE(described.find("Method: none: The body cannot be measured: at frame 40 its markers "
+                             "all lie at one point."),
+              std::string::npos)
+        << described;
+    EXPECT_NE(described.find("Frames unsolved: 50 (no frame solved)"), std::string::npos);
+
     TakeLoadOptions unknown;
     unknown.mapping = "no-such-mapping";
     EXPECT_EQ(LoadTake(TakeSource::File(path), unknown).Message(),

@@ -82,17 +82,27 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
                                            Ui("スキン(&G)", "Skin (&Geometry)"), "---",
                                            Ui("ステータス バー(&S)", "&Status Bar"),
                                            Ui("プレーヤーバー(&P)", "&Player Bar")}));
-    EXPECT_EQ(
-        view.mid(6),
-        (QStringList{
-            "---", Ui("すべてのマーカー", "All markers"), Ui("マーカー名", "Marker labels"),
-            Ui("モデル点", "Model points"), Ui("フレームレート", "Frame rate"), "---",
-            Ui("全身を収める", "Frame"), Ui("読み込み時に合わせる", "Frame on load"),
-            Ui("追従", "Follow"), Ui("被験者を中心にした視点", "Presets around the subject"),
-            Ui("床のグリッド", "Floor grid"), Ui("床を足の高さに", "Floor at the feet"),
-            Ui("精細な画像", "Sharp picture"), Ui("Shift なしでドラッグ", "Drag without Shift"),
-            "---", Ui("ファイル メニューにテイク番号", "Take numbers in the File menu"),
-            Ui("グラフ", "Plots"), Ui("言語 (Language)", "Language")}));
+    EXPECT_EQ(view.mid(6),
+              (QStringList{"---",
+                           Ui("すべてのマーカー", "All markers"),
+                           Ui("マーカー名", "Marker labels"),
+                           Ui("モデル点", "Model points"),
+                           Ui("フレームレート", "Frame rate"),
+                           "---",
+                           Ui("全身を収める", "Frame"),
+                           Ui("読み込み時に合わせる", "Frame on load"),
+                           Ui("追従", "Follow"),
+                           Ui("被験者を中心にした視点", "Presets around the subject"),
+                           Ui("床のグリッド", "Floor grid"),
+                           Ui("床を足の高さに", "Floor at the feet"),
+                           Ui("精細な画像", "Sharp picture"),
+                           Ui("Shift なしでドラッグ", "Drag without Shift"),
+                           Ui("フォースプレート", "Force plates"),
+                           Ui("力のスケール...", "Force scale..."),
+                           "---",
+                           Ui("ファイル メニューにテイク番号", "Take numbers in the File menu"),
+                           Ui("グラフ", "Plots"),
+                           Ui("言語 (Language)", "Language")}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
               (QStringList{Ui("バージョン情報 Kinovo(&A)...", "&About Kinovo..."), "---",
                            Ui("キーとマウス", "Keys and mouse")}));

@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>kinovo::CEventTicks</name>
+    <message>
+        <source>, %1 s</source>
+        <translation>, %1 s</translation>
+    </message>
+    <message>
+        <source> (detected from the force plates)</source>
+        <translation> (detected from the force plates)</translation>
+    </message>
+</context>
+<context>
     <name>kinovo::CKeysHelpDlg</name>
     <message>
         <source>Keys and mouse</source>
@@ -439,6 +450,22 @@
         <translation>Frame</translation>
     </message>
     <message>
+        <source>Each force plate&apos;s outline and its force as an arrow from the centre of pressure</source>
+        <translation>Each force plate&apos;s outline and its force as an arrow from the centre of pressure</translation>
+    </message>
+    <message>
+        <source>Force plates</source>
+        <translation>Force plates</translation>
+    </message>
+    <message>
+        <source>Force scale...</source>
+        <translation>Force scale...</translation>
+    </message>
+    <message>
+        <source>The force arrows&apos; length: millimetres per newton</source>
+        <translation>The force arrows&apos; length: millimetres per newton</translation>
+    </message>
+    <message>
         <source>Solved by the %1 method of the %2 marker set: %3.</source>
         <translation>Solved by the %1 method of the %2 marker set: %3.</translation>
     </message>
@@ -564,6 +591,10 @@
         <source>Time (s)</source>
         <translation>Time (s)</translation>
     </message>
+    <message>
+        <source>Gait cycle (%)</source>
+        <translation>Gait cycle (%)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CPlotsPane</name>
@@ -599,6 +630,73 @@
         <source> speed</source>
         <translation> speed</translation>
     </message>
+    <message>
+        <source>Analog channel</source>
+        <translation>Analog channel</translation>
+    </message>
+    <message>
+        <source>Plate force</source>
+        <translation>Plate force</translation>
+    </message>
+    <message>
+        <source>Gait cycle</source>
+        <translation>Gait cycle</translation>
+    </message>
+    <message>
+        <source>The angles over each gait cycle, 0 to 100 % from a foot&apos;s strike to its next</source>
+        <translation>The angles over each gait cycle, 0 to 100 % from a foot&apos;s strike to its next</translation>
+    </message>
+    <message>
+        <source>Force plate %1</source>
+        <translation>Force plate %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Value (%1)</source>
+        <translation>Value (%1)</translation>
+    </message>
+    <message>
+        <source>Force (N)</source>
+        <translation>Force (N)</translation>
+    </message>
+    <message>
+        <source>Plate %1 %2</source>
+        <translation>Plate %1 %2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n cycles</source>
+        <translation>
+            <numerusform>%1: %2, %n cycle</numerusform>
+            <numerusform>%1: %2, %n cycles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No gait cycle: no foot strikes twice in the take&apos;s events or on its plates.</source>
+        <translation>No gait cycle: no foot strikes twice in the take&apos;s events or on its plates.</translation>
+    </message>
+    <message>
+        <source>%1 (detected)</source>
+        <translation>%1 (detected)</translation>
+    </message>
+    <message>
+        <source>Left foot off: %1 %</source>
+        <translation>Left foot off: %1 %</translation>
+    </message>
+    <message>
+        <source>Right foot off: %1 %</source>
+        <translation>Right foot off: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CReconstructionMenu</name>
@@ -633,6 +731,14 @@
 </context>
 <context>
     <name>kinovo::CSceneView</name>
+    <message>
+        <source>Force scale</source>
+        <translation>Force scale</translation>
+    </message>
+    <message>
+        <source>Millimetres of arrow per newton:</source>
+        <translation>Millimetres of arrow per newton:</translation>
+    </message>
     <message>
         <source>Hold Shift and drag to orbit (right button: pan, middle: zoom)</source>
         <translation>Hold Shift and drag to orbit (right button: pan, middle: zoom)</translation>
@@ -1425,6 +1531,11 @@
         <source>the marker set has no joint centres</source>
         <comment>method_no_joint_centres</comment>
         <translation>the marker set has no joint centres</translation>
+    </message>
+    <message>
+        <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>
+        <comment>classic_no_size</comment>
+        <translation>The body cannot be measured: at frame %1 its markers all lie at one point.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>kinovo::CEventTicks</name>
+    <message>
+        <source>, %1 s</source>
+        <translation>、%1 秒</translation>
+    </message>
+    <message>
+        <source> (detected from the force plates)</source>
+        <translation>（フォースプレートから検出）</translation>
+    </message>
+</context>
+<context>
     <name>kinovo::CKeysHelpDlg</name>
     <message>
         <source>Keys and mouse</source>
@@ -439,6 +450,22 @@
         <translation>全身を収める</translation>
     </message>
     <message>
+        <source>Each force plate&apos;s outline and its force as an arrow from the centre of pressure</source>
+        <translation>各フォースプレートの輪郭と、圧力中心から伸びる力の矢印</translation>
+    </message>
+    <message>
+        <source>Force plates</source>
+        <translation>フォースプレート</translation>
+    </message>
+    <message>
+        <source>Force scale...</source>
+        <translation>力のスケール...</translation>
+    </message>
+    <message>
+        <source>The force arrows&apos; length: millimetres per newton</source>
+        <translation>力の矢印の長さ: 1 ニュートンあたりのミリメートル</translation>
+    </message>
+    <message>
         <source>Solved by the %1 method of the %2 marker set: %3.</source>
         <translation>マーカーセット %2 を %1 の方法で再構成しました: %3。</translation>
     </message>
@@ -564,6 +591,10 @@
         <source>Time (s)</source>
         <translation>時間 (秒)</translation>
     </message>
+    <message>
+        <source>Gait cycle (%)</source>
+        <translation>歩行周期 (%)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CPlotsPane</name>
@@ -599,6 +630,72 @@
         <source> speed</source>
         <translation> の速さ</translation>
     </message>
+    <message>
+        <source>Analog channel</source>
+        <translation>アナログチャンネル</translation>
+    </message>
+    <message>
+        <source>Plate force</source>
+        <translation>プレートの力</translation>
+    </message>
+    <message>
+        <source>Gait cycle</source>
+        <translation>歩行周期</translation>
+    </message>
+    <message>
+        <source>The angles over each gait cycle, 0 to 100 % from a foot&apos;s strike to its next</source>
+        <translation>各歩行周期の角度: 足の接地から次の接地までを 0 〜 100 % として</translation>
+    </message>
+    <message>
+        <source>Force plate %1</source>
+        <translation>フォースプレート %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Value (%1)</source>
+        <translation>値 (%1)</translation>
+    </message>
+    <message>
+        <source>Force (N)</source>
+        <translation>力 (N)</translation>
+    </message>
+    <message>
+        <source>Plate %1 %2</source>
+        <translation>プレート %1 %2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n cycles</source>
+        <translation>
+            <numerusform>%1: %2、%n 周期</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No gait cycle: no foot strikes twice in the take&apos;s events or on its plates.</source>
+        <translation>歩行周期がありません: テイクのイベントにもプレートにも、同じ足の 2 回の接地がありません。</translation>
+    </message>
+    <message>
+        <source>%1 (detected)</source>
+        <translation>%1（検出）</translation>
+    </message>
+    <message>
+        <source>Left foot off: %1 %</source>
+        <translation>左足の離地: %1 %</translation>
+    </message>
+    <message>
+        <source>Right foot off: %1 %</source>
+        <translation>右足の離地: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CReconstructionMenu</name>
@@ -633,6 +730,14 @@
 </context>
 <context>
     <name>kinovo::CSceneView</name>
+    <message>
+        <source>Force scale</source>
+        <translation>力のスケール</translation>
+    </message>
+    <message>
+        <source>Millimetres of arrow per newton:</source>
+        <translation>1 ニュートンあたりの矢印の長さ (mm):</translation>
+    </message>
     <message>
         <source>Hold Shift and drag to orbit (right button: pan, middle: zoom)</source>
         <translation>Shift を押しながらドラッグで回転 (右ボタン: 平行移動、中ボタン: ズーム)</translation>
@@ -1425,6 +1530,11 @@
         <source>the marker set has no joint centres</source>
         <comment>method_no_joint_centres</comment>
         <translation>マーカーセットに関節中心がありません</translation>
+    </message>
+    <message>
+        <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>
+        <comment>classic_no_size</comment>
+        <translation>体を計測できません: フレーム %1 でマーカーがすべて1点に重なっています。</translation>
     </message>
 </context>
 <context>

@@ -196,3 +196,58 @@ TEST(C3dParameters, TheWholeTableAndTheSubjectsNumbersAreKept) {
 
 }  // namespace
 }  // namespace kinovo
+
+namespace kinovo {
+namespace {
+
+using testing::C3dWriter;
+
+bool HasNote(const Capture& capture, const std::string& text) {
+    for (const std::string& note : capture.info.notes) {
+        if (note.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(C3dAnalog, ARateThatIsNoWholeMultipleOfThePointRateIsRefusedNamingBoth) {
+    C3dWriter writer;
+    writer.labels = {"A"};
+    writer.frames = 3;
+    writer.analogChannels = 2;
+    writer.analogSamples = 10;
+    writer.AddFloats("ANALOG", "RATE", {1234.0});
+    const Result<Capture> read = ReadC3d(writer.Bytes());
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_TRUE(read.Value().analog.IsEmpty());
+    EXPECT_TRUE(HasNote(read.Value(),
+                        "ANALOG:RATE (1234 Hz) is not a whole multiple of the point "
+                        "rate (100 Hz)"));
+    EXPECT_EQ(read.Value().points.FrameCount(), 3u);
+}
+
+TEST(C3dAnalog, ABlockThatDisagreesWithTheChannelsIsReadAsFarAsItGoes) {
+    // Seven values a frame for three channels: two whole samples of each, the seventh skipped.
+    // Enough frames that only seven values a frame fill the data section.
+    C3dWriter writer;
+    writer.labels = {"A"};
+    writer.frames = 200;
+    writer.analogChannels = 7;
+    writer.analogSamples = 1;
+    writer.analog = [](std::size_t f, std::size_t v) { return 10.0 * f + v; };
+    writer.extra.push_back({"ANALOG", "USED", C3dParameterType::integers, {}, {3.0}});
+    writer.AddFloats("ANALOG", "RATE", {200.0});
+    const Result<Capture> read = ReadC3d(writer.Bytes());
+    ASSERT_TRUE(read) << read.Message();
+    const AnalogData& analog = read.Value().analog;
+    ASSERT_EQ(analog.ChannelCount(), 3u);
+    EXPECT_EQ(analog.samplesPerFrame, 2u);
+    ASSERT_EQ(analog.SampleCount(), 400u);
+    EXPECT_EQ(analog.Raw(1, 0), 3.0f);   // frame 0, value 3
+    EXPECT_EQ(analog.Raw(2, 2), 12.0f);  // frame 1, value 2
+    EXPECT_TRUE(HasNote(read.Value(), "do not divide"));
+}
+
+}  // namespace
+}  // namespace kinovo
