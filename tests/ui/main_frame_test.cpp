@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
+#include <map>
 
 #include "tests/support/app_fixture.h"
 #include "ui/command_ids.h"
@@ -42,6 +43,32 @@ TEST_F(MainFrameTest, CaptionStaysUntitledWhenATakeLoads) {
     Frame()->Action(ID_TAKE_FOREHAND_1)->trigger();
     EXPECT_EQ(Doc()->FrameCount(), 200u);
     EXPECT_EQ(Frame()->windowTitle(), "Untitled - Kinovo");
+}
+
+TEST_F(MainFrameTest, NoTwoMenuCommandsShareAnId) {
+    // Commands are found by their ids: two that share one would be each other's.
+    std::map<int, QString> seen;
+    for (QAction* menu : Frame()->menuBar()->actions()) {
+        std::vector<QMenu*> menus = {menu->menu()};
+        while (!menus.empty()) {
+            QMenu* current = menus.back();
+            menus.pop_back();
+            for (QAction* item : current->actions()) {
+                if (item->menu() != nullptr) {
+                    menus.push_back(item->menu());
+                }
+                bool number = false;
+                const int id = item->data().toInt(&number);
+                if (!number || item->data().typeId() != QMetaType::Int) {
+                    continue;
+                }
+                const auto [at, fresh] = seen.emplace(id, item->text());
+                EXPECT_TRUE(fresh) << id << ": " << at->second.toStdString() << " and "
+                                   << item->text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 30u);
 }
 
 TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
