@@ -281,6 +281,13 @@ TEST_F(CaptureViewTest, CaptureFilesHaveSwitchesOfTheirOwnAndTheBuiltInTakesKeep
     EXPECT_TRUE(Checked(ID_VIEW_SHARP));
     EXPECT_TRUE(QSettings().value("View/sharp").toBool());
     EXPECT_FALSE(QSettings().value("CaptureFiles/sharp").toBool());
+
+    // The model points are one switch for every take, remembered.
+    Frame()->Action(ID_VIEW_MODEL_POINTS)->trigger();
+    EXPECT_TRUE(View()->m_display.m_bShowModelPoints);
+    EXPECT_TRUE(QSettings().value("View/modelPoints").toBool());
+    ASSERT_TRUE(Frame()->OpenTakeFile(QString::fromStdString(capture)));
+    EXPECT_TRUE(Checked(ID_VIEW_MODEL_POINTS));
 }
 
 TEST_F(CaptureViewTest, AFrameNothingIsSolvedAtShowsItsMarkersAndSaysSo) {
