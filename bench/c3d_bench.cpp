@@ -1,6 +1,9 @@
 // The C3D reader's speed against a bare pass over the same bytes in the same run, as bytes per
 // second: the sum of the bytes and a copy of them are what no reader can beat, so the ratio says
-// how much the reading costs over touching the memory at all. Files are floats (what Vicon and
+// how much the reading costs over touching the memory at all. The whole read includes allocating
+// the marker data afresh (the kernel zeroing its pages), as opening a file does; the point block's
+// conversion alone is measured into marker data allocated once. Times are wall-clock times (the
+// reading runs on every core the machine has). Files are floats (what Vicon and
 // most modern exporters write), made in memory by the test writer: a 60-marker trial of 20,000
 // frames (19 MB), and a 1,300-marker, 17,000-frame recording (350 MB) read whole.
 #include <cstddef>
@@ -11,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/io/c3d_point_block.h"
 #include "core/io/c3d_reader.h"
 #include "tests/support/c3d_writer.h"
 
@@ -57,6 +61,33 @@ void ReadC3d(benchmark::State& state, const std::vector<std::byte>& bytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// The point block of a file made by FloatFile converted into marker data allocated once: the
+// reading's own work, without the allocation's.
+void ConvertPointBlock(benchmark::State& state, const std::vector<std::byte>& bytes,
+                       std::size_t markers) {
+    kinovo::C3dLayout layout;
+    layout.points = markers;
+    layout.floats = true;
+    layout.dataStartBlock =
+        std::to_integer<std::size_t>(bytes[16]) | std::to_integer<std::size_t>(bytes[17]) << 8;
+    layout.frameBytes = markers * kinovo::kC3dFloatPointBytes + 4 * 10 * 4;  // 4 channels x 10
+    layout.frames = (bytes.size() - layout.DataStartByte()) / layout.frameBytes;
+    kinovo::Result<kinovo::MarkerData> data =
+        kinovo::MarkerData::Allocate(std::vector<std::string>(markers), layout.frames, 100.0);
+    if (!data) {
+        state.SkipWithError(data.Message().c_str());
+        return;
+    }
+    const kinovo::RoomToMarker zUp{{{-1, 0, 0}, {0, 0, 1}, {0, -1, 0}}};
+    for (auto _ : state) {
+        kinovo::ReadC3dPointBlock(layout, bytes.data() + layout.DataStartByte(), zUp, 0,
+                                  data.Value());
+        benchmark::DoNotOptimize(data.Value().FrameSamples(0));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
 void SumBytes(benchmark::State& state, const std::vector<std::byte>& bytes) {
     for (auto _ : state) {
         std::uint64_t sum = 0;
@@ -89,6 +120,12 @@ void BM_SumTrialBytes(benchmark::State& state) {
 void BM_CopyTrialBytes(benchmark::State& state) {
     CopyBytes(state, TrialFile());
 }
+void BM_ConvertTrialPointBlock(benchmark::State& state) {
+    ConvertPointBlock(state, TrialFile(), 60);
+}
+void BM_ConvertLargePointBlock(benchmark::State& state) {
+    ConvertPointBlock(state, LargeFile(), 1300);
+}
 void BM_ReadLargeC3d(benchmark::State& state) {
     ReadC3d(state, LargeFile());
 }
@@ -96,12 +133,14 @@ void BM_SumLargeBytes(benchmark::State& state) {
     SumBytes(state, LargeFile());
 }
 
-BENCHMARK(BM_ReadTrialC3d)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SumTrialBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyTrialBytes)->Unit(benchmark::kMillisecond);
-// Each read allocates its 550 MB of marker data afresh, as opening a file does.
-BENCHMARK(BM_ReadLargeC3d)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SumLargeBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadTrialC3d)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvertTrialPointBlock)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SumTrialBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyTrialBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each read allocates its 290 MB of marker data afresh, as opening a file does.
+BENCHMARK(BM_ReadLargeC3d)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ConvertLargePointBlock)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_SumLargeBytes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

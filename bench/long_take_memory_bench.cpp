@@ -32,7 +32,7 @@
 #include "core/io/take_texts.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
-#include "tests/support/c3d_writer.h"
+#include "tests/support/long_take_files.h"
 
 extern char** environ;
 
@@ -41,63 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kFrames = 360000;
-constexpr int kSourceTake = 135;
-
-// The records of the source take, each without its frame number and time: " v v ... v \n".
-std::vector<std::string_view> SourceRecords(std::string_view text, std::string_view& header) {
-    std::vector<std::string_view> records;
-    std::size_t end = text.find("\\n");
-    header = text.substr(0, end + 2);
-    for (std::size_t start = end + 2; (end = text.find("\\n", start)) != std::string_view::npos;
-         start = end + 2) {
-        std::string_view record = text.substr(start, end + 2 - start);
-        // Past " frame time".
-        for (int token = 0; token < 2; ++token) {
-            record.remove_prefix(record.find_first_not_of(' '));
-            record.remove_prefix(record.find(' '));
-        }
-        records.push_back(record);
-    }
-    return records;
-}
-
-// The take text: the source take's header, then its records over and over, numbered on.
-bool WriteTakeText(const fs::path& path) {
-    std::string_view header;
-    const std::vector<std::string_view> records = SourceRecords(*FindTakeText(kSourceTake), header);
-    std::ofstream file(path, std::ios::binary);
-    file << header;
-    char head[48];
-    for (std::size_t f = 0; f < kFrames; ++f) {
-        std::snprintf(head, sizeof head, " %zu %.4f", f + 1, static_cast<double>(f) / 100.0);
-        file << head << records[f % records.size()];
-    }
-    return static_cast<bool>(file);
-}
-
-// The same motion as a C3D file of floats in millimetres, Z up, every point seen.
-bool WriteC3d(const fs::path& path) {
-    const TakeTextReading source = ReadTakeText(*FindTakeText(kSourceTake), TakeTextMarkers::all);
-    if (!source.result) {
-        return false;
-    }
-    const MarkerData& data = source.data;
-    testing::C3dWriter writer;
-    writer.labels = data.Names();
-    writer.frames = kFrames;
-    writer.saturateHeaderFrames = true;  // more frames than the header's 16 bits hold
-    writer.sample = [&data](std::size_t f, std::size_t k) {
-        // Marker space (x, y, z) in mm back to the room's (X, Y, Z) = (-x, -z, y).
-        const Sample3f& s = data.FrameSamples(f % data.FrameCount())[k];
-        return testing::C3dSample{-s.x, -s.z, s.y, 1.0};
-    };
-    const std::vector<std::byte> bytes = writer.Bytes();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
-}
+constexpr std::size_t kFrames = testing::kLongTakeFrames;
+constexpr int kSourceTake = testing::kLongTakeSource;
 
 // The peak resident memory of this process so far, in bytes.
 std::size_t PeakResidentBytes() {
@@ -210,17 +155,9 @@ int Main(int argc, char** argv) {
         return RunCase(argv[2]);
     }
     benchmark::Initialize(&argc, argv);
-    const fs::path dir = FilesFolder(argc, argv);
-    fs::create_directories(dir);
-    const fs::path text = dir / "hour_take.txt";
-    const fs::path c3d = dir / "hour_take.c3d";
-    RegisterShippedTakes();
-    if (!fs::exists(text) && !WriteTakeText(text)) {
-        std::fprintf(stderr, "cannot write %s\n", text.c_str());
-        return 1;
-    }
-    if (!fs::exists(c3d) && !WriteC3d(c3d)) {
-        std::fprintf(stderr, "cannot write %s\n", c3d.c_str());
+    fs::path text;
+    fs::path c3d;
+    if (!testing::MakeLongTakeFiles(FilesFolder(argc, argv), text, c3d)) {
         return 1;
     }
     struct Case {

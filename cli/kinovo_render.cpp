@@ -29,6 +29,7 @@
 
 #include "cli/render_camera.h"
 #include "cli/render_options.h"
+#include "core/io/output_cleanup.h"
 #include "core/kinetics/ground_reactions.h"
 #include "core/take_loading.h"
 #include "render/camera/camera.h"
@@ -171,6 +172,7 @@ int RenderTake(const RenderOptions& options) {
 }  // namespace kinovo
 
 int main(int argc, char** argv) {
+    kinovo::InstallOutputCleanup();
     const kinovo::Result<kinovo::RenderOptions> options =
         kinovo::ParseRenderOptions({argv + 1, argv + argc});
     if (!options) {

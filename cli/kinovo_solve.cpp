@@ -14,6 +14,7 @@
 
 #include "cli/solve_options.h"
 #include "cli/solve_outputs.h"
+#include "core/frame_blocks.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
 
@@ -267,7 +268,7 @@ int RunBatch(const SolveOptions& options) {
     const std::vector<OutputPaths> paths = BatchPaths(options);
     const std::size_t count = options.inputs.size();
     std::vector<InputOutcome> outcomes(count);
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     const unsigned jobs =
         static_cast<unsigned>(std::min<std::size_t>(options.jobs ? options.jobs : cores, count));
     TakeLoadOptions load = options.load;

@@ -3,6 +3,10 @@
 // often enough, and the result does not depend on which thread solved which frame.
 #pragma once
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -15,10 +19,23 @@ namespace kinovo {
 
 inline constexpr std::uint32_t kBlockFrames = 128;
 
+// The cores this process may run on: those its affinity allows (taskset and container limits
+// narrow them, which the library's count of the machine's cores ignores), at least one.
+inline unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // The threads worth starting for frames: as many as asked (0: one per core), no more than there
 // are blocks.
 inline unsigned FrameThreads(unsigned asked, std::uint32_t frames) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     return std::min(asked == 0 ? cores : asked, std::max(1u, frames / kBlockFrames));
 }
 

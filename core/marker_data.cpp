@@ -6,7 +6,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <thread>
+
+#include "core/frame_blocks.h"
 
 namespace kinovo {
 
@@ -36,10 +40,26 @@ void AdviseHugePages(const void* data, std::size_t bytes) {
 #endif
 }
 
+// Zeroes bytes on the machine's cores, a share each, so that their pages are first touched side
+// by side.
+void ZeroSideBySide(void* data, std::size_t bytes) {
+    constexpr std::size_t kBytesPerThread = std::size_t{16} << 20;
+    const unsigned cores = UsableCores();
+    const auto n =
+        static_cast<unsigned>(std::clamp<std::size_t>(bytes / kBytesPerThread, 1, cores));
+    const std::size_t share = (bytes + n - 1) / n;
+    RunSideBySide(n, [&](unsigned t) {
+        const std::size_t first = std::min(bytes, t * share);
+        std::memset(static_cast<std::byte*>(data) + first, 0,
+                    std::min(bytes, first + share) - first);
+    });
+}
+
 }  // namespace
 
 Result<MarkerData> MarkerData::Allocate(std::vector<std::string> names, std::size_t frames,
-                                        double frameRate, double unitsPerCentimetre) {
+                                        double frameRate, double unitsPerCentimetre,
+                                        SampleStart start) {
     MarkerData data;
     const std::size_t markers = names.size();
     if (markers != 0 && frames > data.m_samples.max_size() / markers) {
@@ -49,12 +69,16 @@ Result<MarkerData> MarkerData::Allocate(std::vector<std::string> names, std::siz
         // Reserved first, so the advice comes before the first touch.
         data.m_samples.reserve(frames * markers);
         AdviseHugePages(data.m_samples.data(), frames * markers * sizeof(Sample3f));
-        data.m_samples.assign(frames * markers, Sample3f{});
+        data.m_samples.resize(frames * markers);
         data.m_valid.reserve(frames * markers);
         AdviseHugePages(data.m_valid.data(), frames * markers);
-        data.m_valid.assign(frames * markers, 0);
+        data.m_valid.resize(frames * markers);
     } catch (const std::bad_alloc&) {
         return Status::Failure(MessageId::markerDataTooLarge);
+    }
+    if (start == SampleStart::missing) {
+        ZeroSideBySide(data.m_samples.data(), data.m_samples.size() * sizeof(Sample3f));
+        ZeroSideBySide(data.m_valid.data(), data.m_valid.size());
     }
     data.m_names = std::move(names);
     data.m_nFrames = frames;
@@ -65,16 +89,15 @@ Result<MarkerData> MarkerData::Allocate(std::vector<std::string> names, std::siz
 
 MarkerData MarkerData::FromRecordedSamples(std::vector<std::string> names, std::size_t frames,
                                            double frameRate, double unitsPerCentimetre,
-                                           std::vector<Sample3f> samples,
-                                           std::vector<std::uint8_t> valid) {
+                                           SampleVector samples, SampleFlagVector valid) {
     MarkerData data;
     data.m_nFrames = frames;
-    samples.resize(frames * names.size());
+    samples.resize(frames * names.size(), Sample3f{});
     data.m_samples = std::move(samples);
     if (valid.empty()) {
         data.m_valid.assign(data.m_samples.size(), 1);
     } else {
-        valid.resize(data.m_samples.size());
+        valid.resize(data.m_samples.size(), 0);
         data.m_valid = std::move(valid);
     }
     data.m_names = std::move(names);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/unfilled_allocator.h"
 
 namespace kinovo {
 
@@ -52,6 +53,16 @@ enum class PointKind : std::uint8_t {
 inline constexpr std::uint8_t kSampleRecorded = 1;  // the sample holds a position
 inline constexpr std::uint8_t kSampleFilled = 2;    // ... that the load filled in a short gap
 
+// The buffers a marker data's samples and flags are kept in.
+using SampleVector = std::vector<Sample3f, UnfilledAllocator<Sample3f>>;
+using SampleFlagVector = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
+
+// How the samples of newly allocated marker data start.
+enum class SampleStart {
+    missing,    // every sample missing at the origin
+    unwritten,  // as the memory holds them: the caller writes every sample and flag
+};
+
 class MarkerData {
 public:
     MarkerData() = default;
@@ -59,16 +70,18 @@ public:
     // Data for frames x names.size() samples at frameRate, kept in a unit of which there are
     // unitsPerCentimetre in a centimetre (10 for millimetres), every sample missing at the origin.
     // Fails, with a message, when the memory cannot be had.
+    // With SampleStart::unwritten the memory is not touched here, so that a reader filling the
+    // frames on several threads touches its pages side by side.
     static Result<MarkerData> Allocate(std::vector<std::string> names, std::size_t frames,
-                                       double frameRate, double unitsPerCentimetre = 1.0);
+                                       double frameRate, double unitsPerCentimetre = 1.0,
+                                       SampleStart start = SampleStart::missing);
     // Data of frames frames, taking over samples (frame-major, names.size() a frame, frames x
     // names.size() of them) and their flags, 1 where a sample was recorded, in the same order;
     // without flags every sample was recorded. Either vector may hold more than that, to be cut
     // off.
     static MarkerData FromRecordedSamples(std::vector<std::string> names, std::size_t frames,
                                           double frameRate, double unitsPerCentimetre,
-                                          std::vector<Sample3f> samples,
-                                          std::vector<std::uint8_t> valid = {});
+                                          SampleVector samples, SampleFlagVector valid = {});
 
     std::size_t FrameCount() const { return m_nFrames; }
     std::size_t MarkerCount() const { return m_names.size(); }
@@ -142,9 +155,9 @@ private:
     double m_fFrameRate = 0.0;
     double m_fUnitsPerCentimetre = 1.0;
     long m_nFirstFrame = 0;
-    std::vector<PointKind> m_kinds;     // one per point; empty: every point a marker
-    std::vector<Sample3f> m_samples;    // frame-major: frame f, marker k at f * markers + k
-    std::vector<std::uint8_t> m_valid;  // the flag bits of each sample, in the same order
+    std::vector<PointKind> m_kinds;  // one per point; empty: every point a marker
+    SampleVector m_samples;          // frame-major: frame f, marker k at f * markers + k
+    SampleFlagVector m_valid;        // the flag bits of each sample, in the same order
 };
 
 // p (centimetres) as a sample kept in a unit of which there are unitsPerCentimetre in a

@@ -42,6 +42,8 @@ constexpr MessageText kMessages[] = {
     {MessageId::fileUnreadable, "file_unreadable", "The file %1 cannot be read."},
     {MessageId::fileTooLarge, "file_too_large", "The file %1 is too large to load."},
     {MessageId::fileIsFolder, "file_is_folder", "%1 is a folder, not a file."},
+    {MessageId::fileChangedWhileRead, "file_changed_while_read",
+     "The file %1 cannot be read: it changed while it was read."},
     {MessageId::markerDataTooLarge, "marker_data_too_large",
      "The marker data is too large to load."},
 
@@ -92,6 +94,9 @@ constexpr MessageText kMessages[] = {
      "is cut short or its counts are wrong."},
     {MessageId::c3dUnknownUnit, "c3d_unknown_unit",
      "The point unit \"%1\" is not one this program reads (mm, cm or m)."},
+    {MessageId::c3dOnlyModelOutputs, "c3d_only_model_outputs",
+     "All %1 of the file's points are a model's outputs listed under %2, not marker positions: "
+     "the file holds no markers."},
 
     {MessageId::mappingNeither, "mapping_neither",
      "\"%1\" is neither a built-in mapping nor a mapping file."},
@@ -146,6 +151,9 @@ constexpr MessageText kMessages[] = {
     {MessageId::mappingWeightsSum, "mapping_weights_sum", "the weights add up to %1, not 1"},
     {MessageId::mappingGivenTwice, "mapping_given_twice", "'%1' is given twice (first on line %2)"},
     {MessageId::mappingEndOfLine, "mapping_end_of_line", "the end of the line"},
+    {MessageId::mappingLabelLikeNumber, "mapping_label_like_number",
+     "'%1' is read as a marker label, not as a number (a mapping's numbers are finite and "
+     "written with digits), so %2"},
 
     {MessageId::subjectMissing, "subject_missing",
      "The file has no subject \"%1\"; its subjects are %2."},
@@ -194,8 +202,12 @@ constexpr MessageText kMessages[] = {
 
     {MessageId::bodyLandmarksUnreadable, "body_landmarks_unreadable",
      "The body is left out: the landmark file \"%1\" cannot be read."},
-    {MessageId::bodyLandmarksIncomplete, "body_landmarks_incomplete",
-     "The body is left out: the landmark file \"%1\" does not hold the sixteen landmarks."},
+    {MessageId::bodyLandmarksRefused, "body_landmarks_refused",
+     "The body is left out: the landmark file \"%1\" %2"},
+    {MessageId::landmarksIncomplete, "landmarks_incomplete",
+     "does not hold the sixteen landmarks."},
+    {MessageId::landmarksNotFinite, "landmarks_not_finite",
+     "gives a value that is not a finite number on line %1: \"%2\"."},
     {MessageId::bodyMeshUnusable, "body_mesh_unusable",
      "The body is left out: the body mesh \"%1\" cannot be read or used."},
     {MessageId::bodyNotMeasured, "body_not_measured",
@@ -272,6 +284,9 @@ constexpr MessageText kMessages[] = {
     {MessageId::gltfBodyUnbound, "gltf_body_unbound", "a vertex is bound to no joint"},
 
     {MessageId::cannotWrite, "cannot_write", "Cannot write %1: %2"},
+    {MessageId::writeToFolder, "write_to_folder", "it is a folder, not a file"},
+    {MessageId::writeToSocket, "write_to_socket", "it is a socket, not a file"},
+    {MessageId::writeTwice, "write_twice", "it is written twice, as %1 too"},
 
     {MessageId::systemNoSuchFile, "system_no_such_file", "No such file or directory"},
     {MessageId::systemPermissionDenied, "system_permission_denied", "Permission denied"},

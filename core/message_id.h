@@ -39,6 +39,7 @@ enum class MessageId : std::uint16_t {
     fileUnreadable,
     fileTooLarge,
     fileIsFolder,
+    fileChangedWhileRead,
     markerDataTooLarge,
 
     // TRC files.
@@ -67,6 +68,7 @@ enum class MessageId : std::uint16_t {
     c3dDataPastEnd,
     c3dCutShort,
     c3dUnknownUnit,
+    c3dOnlyModelOutputs,
 
     // Marker mappings: the file, then its lines.
     mappingNeither,
@@ -104,6 +106,7 @@ enum class MessageId : std::uint16_t {
     mappingWeightsSum,
     mappingGivenTwice,
     mappingEndOfLine,  // where a token is expected and the line has ended
+    mappingLabelLikeNumber,
 
     // The subject asked for in a recording of several.
     subjectMissing,
@@ -140,7 +143,9 @@ enum class MessageId : std::uint16_t {
 
     // The body beside the skeleton.
     bodyLandmarksUnreadable,
-    bodyLandmarksIncomplete,
+    bodyLandmarksRefused,  // the file's name, then what is wrong in it
+    landmarksIncomplete,
+    landmarksNotFinite,
     bodyMeshUnusable,
     bodyNotMeasured,
 
@@ -193,7 +198,10 @@ enum class MessageId : std::uint16_t {
     gltfBodyUnbound,
 
     // Writing a file.
-    cannotWrite,  // "Cannot write %1: %2", %2 being the system's reason
+    cannotWrite,
+    writeToFolder,
+    writeToSocket,
+    writeTwice,  // "Cannot write %1: %2", %2 being the system's reason
 
     // The system's reasons most often met when a file cannot be read or written.
     systemNoSuchFile,

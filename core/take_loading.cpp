@@ -42,7 +42,13 @@ Result<Capture> ReadSource(const TakeSource& source, const CaptureReadOptions& o
     }
     // An hour-long take text need not stay in memory while its samples fill.
     const FileBytes& bytes = file.Value();
-    return ReadCapture(bytes.Bytes(), source.path, options, GivingBackPassedBytes(bytes, told));
+    Result<Capture> capture =
+        ReadCapture(bytes.Bytes(), source.path, options, GivingBackPassedBytes(bytes, told));
+    // A file that changed while it was read gave a mixture: none of it is kept.
+    if (const Status unchanged = bytes.CheckUnchanged(); !unchanged) {
+        return unchanged;
+    }
+    return capture;
 }
 
 // The mapping the options ask for: a built-in by name, else a mapping file; or, when none is

@@ -41,10 +41,20 @@ TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers,
                                  ? FileBytes::Read(source.path)
                                  : Result<FileBytes>(Status::Silent());
     if (!file) {
+        if (file.GetStatus().GetMessage().id == MessageId::fileChangedWhileRead) {
+            return NotFound(file.GetStatus().GetMessage());
+        }
         return NotFound(MakeMessage(MessageId::fileUnreadable, "\"" + source.path + "\""));
     }
     const FileBytes& bytes = file.Value();
-    return ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress), threads);
+    TakeTextReading reading =
+        ReadTakeText(bytes.Text(), markers, GivingBackPassedBytes(bytes, progress), threads);
+    // A file that changed while it was read gave a mixture of what it was and what it became:
+    // none of it is kept.
+    if (const Status unchanged = bytes.CheckUnchanged(); !unchanged) {
+        return NotFound(unchanged.GetMessage());
+    }
+    return reading;
 }
 
 }  // namespace kinovo

@@ -21,7 +21,8 @@ struct TakeSource {
 
 // Reads the take text the source names, with the markers asked for. A built-in id without a text
 // is reported as "Take %d is not available."; a file that cannot be read as "The file "PATH" cannot
-// be read.". progress, where given, is told how the reading goes and can stop it; threads are as
+// be read.", and one that changed while it was read as ChangedWhileRead says, both with
+// no data. progress, where given, is told how the reading goes and can stop it; threads are as
 // many as the reading may use (ReadTakeText).
 TakeTextReading ReadTake(const TakeSource& source, TakeTextMarkers markers = TakeTextMarkers::roles,
                          const TextProgress& progress = {}, unsigned threads = 0);

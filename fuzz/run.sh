@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz
-# and runs each for SECONDS (default 60) on a copy of its seed corpus. Fails on any crash, leak,
-# timeout, out-of-memory or sanitizer report; the input that caused it is kept in
-# build-fuzz/artifacts/. Prints each target's executions per second.
+# and runs each on a copy of its seed corpus: every input of the corpus is replayed first, then new
+# inputs are made for the time given. Fails on any crash, leak, timeout, out-of-memory or sanitizer
+# report; the input that caused it is kept in build-fuzz/artifacts/. Prints each target's
+# executions per second.
 #
-#   bash fuzz/run.sh 60     # the bounded run of the test command
-#   bash fuzz/run.sh 3600   # a long run
+#   bash fuzz/run.sh 3600          # a long run: an hour of new inputs for each target
+#   bash fuzz/run.sh --share 60    # the test command's: a minute of new inputs in all, shared
+#                                  # among the targets by the cores that run them side by side
 #
-# KINOVO_FUZZ_JOBS (default 2) fuzzers run at a time, one core each.
+# KINOVO_FUZZ_JOBS (default: one per core) fuzzers run at a time, one core each; KINOVO_JOBS
+# (default: one per core) jobs build them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+share=0
+if [ "${1:-}" = "--share" ]; then
+    share=1
+    shift
+fi
 seconds=${1:-60}
-jobs=${KINOVO_FUZZ_JOBS:-2}
+jobs=${KINOVO_FUZZ_JOBS:-$(nproc)}
+build_jobs=${KINOVO_JOBS:-$(nproc)}
 
 packages=(clang libclang-rt-14-dev cmake ninja-build libgsl-dev libassimp-dev)
 missing=()
@@ -29,11 +38,19 @@ fi
 
 # The same library targets as the programs, built with the fuzzer's instrumentation.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKINOVO_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target kinovo_fuzzers
+cmake --build build-fuzz -j"$build_jobs" --target kinovo_fuzzers
 
 # target, max_len: 1 MB takes; capture files at 64 KB, enough for every section and several
 # frames (a larger input only repeats frames); the others well above any real file of their kind.
 targets=("take 1048576" "c3d 65536" "trc 65536" "landmarks 20000" "effect 65536" "xfile 65536")
+
+# Shared, the time goes round: with J targets running at a time, each of the N targets gets
+# SECONDS * J / N (at most SECONDS), so the fuzzing as a whole takes about SECONDS.
+if [ "$share" -eq 1 ]; then
+    side_by_side=$((jobs < ${#targets[@]} ? jobs : ${#targets[@]}))
+    seconds=$((seconds * side_by_side / ${#targets[@]}))
+    [ "$seconds" -ge 1 ] || seconds=1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -94,4 +111,4 @@ if [ "$failed" -ne 0 ]; then
     echo "fuzzing found a fault; the inputs are in $artifacts"
     exit 1
 fi
-echo "fuzzing: every target ran ${seconds}s without a fault"
+echo "fuzzing: every target replayed its corpus and ran ${seconds}s of new inputs without a fault"

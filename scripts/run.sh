@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"${KINOVO_JOBS:-2}" --target kinovo kinovo-solve kinovo-render
+cmake --build build -j"${KINOVO_JOBS:-$(nproc)}" --target kinovo kinovo-solve kinovo-render
 # The viewer reads its effect and body files from the working directory: the build lays them there.
 cd build/ui
 exec ./kinovo "$@"

@@ -4,7 +4,7 @@
 # scripts/test.sh has built the project in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --build build -j"${KINOVO_JOBS:-2}" --target kinovo-readme-screenshot
+cmake --build build -j"${KINOVO_JOBS:-$(nproc)}" --target kinovo-readme-screenshot
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 for language in en_US ja_JP; do

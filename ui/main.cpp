@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/io/output_cleanup.h"
 #include "render/graphics/surface_format.h"
 #include "resources/shipped_takes.h"
 #include "ui/kinovo_app.h"
@@ -41,6 +42,7 @@ bool AnswerHelpOrVersion(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kinovo::InstallOutputCleanup();
     if (AnswerHelpOrVersion(argc, argv)) {
         return 0;
     }

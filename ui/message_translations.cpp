@@ -57,6 +57,10 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message", "The file %1 is too large to load.", "file_too_large")},
     {MessageId::fileIsFolder,
      QT_TRANSLATE_NOOP3("kinovo::Message", "%1 is a folder, not a file.", "file_is_folder")},
+    {MessageId::fileChangedWhileRead,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "The file %1 cannot be read: it changed while it was read.",
+                        "file_changed_while_read")},
     {MessageId::markerDataTooLarge,
      QT_TRANSLATE_NOOP3("kinovo::Message", "The marker data is too large to load.",
                         "marker_data_too_large")},
@@ -157,6 +161,11 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The point unit \"%1\" is not one this program reads (mm, cm or m).",
                         "c3d_unknown_unit")},
+    {MessageId::c3dOnlyModelOutputs,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "All %1 of the file's points are a model's outputs listed under %2, not "
+                        "marker positions: the file holds no markers.",
+                        "c3d_only_model_outputs")},
 
     // Marker mappings: the file, then its lines as "<name>, line <n>: <what is wrong>.".
     {MessageId::mappingNeither,
@@ -263,6 +272,11 @@ const MessageTranslation kTranslations[] = {
                         "mapping_given_twice")},
     {MessageId::mappingEndOfLine,
      QT_TRANSLATE_NOOP3("kinovo::Message", "the end of the line", "mapping_end_of_line")},
+    {MessageId::mappingLabelLikeNumber,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "'%1' is read as a marker label, not as a number (a mapping's numbers are "
+                        "finite and written with digits), so %2",
+                        "mapping_label_like_number")},
 
     // The subject asked for in a recording of several.
     {MessageId::subjectMissing,
@@ -348,11 +362,16 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The body is left out: the landmark file \"%1\" cannot be read.",
                         "body_landmarks_unreadable")},
-    {MessageId::bodyLandmarksIncomplete,
-     QT_TRANSLATE_NOOP3(
-         "kinovo::Message",
-         "The body is left out: the landmark file \"%1\" does not hold the sixteen landmarks.",
-         "body_landmarks_incomplete")},
+    {MessageId::bodyLandmarksRefused,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "The body is left out: the landmark file \"%1\" %2",
+                        "body_landmarks_refused")},
+    {MessageId::landmarksIncomplete,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "does not hold the sixteen landmarks.",
+                        "landmarks_incomplete")},
+    {MessageId::landmarksNotFinite,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "gives a value that is not a finite number on line %1: \"%2\".",
+                        "landmarks_not_finite")},
     {MessageId::bodyMeshUnusable,
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The body is left out: the body mesh \"%1\" cannot be read or used.",
@@ -504,6 +523,12 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message", "Cannot write %1: %2", "cannot_write")},
 
     // The system's reasons most often met when a file cannot be read or written.
+    {MessageId::writeToFolder,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "it is a folder, not a file", "write_to_folder")},
+    {MessageId::writeToSocket,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "it is a socket, not a file", "write_to_socket")},
+    {MessageId::writeTwice,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "it is written twice, as %1 too", "write_twice")},
     {MessageId::systemNoSuchFile,
      QT_TRANSLATE_NOOP3("kinovo::Message", "No such file or directory", "system_no_such_file")},
     {MessageId::systemPermissionDenied,

@@ -1,58 +1,35 @@
 #include "core/io/atomic_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstdio>
+#include <optional>
 
-#include "core/io/system_reason.h"
+#include "core/io/direct_output.h"
+#include "core/io/output_path.h"
+#include "core/io/temporary_file.h"
 
 namespace kinovo {
 
-namespace {
-
-Status CannotWrite(const std::string& path) {
-    const int error = errno;  // before anything else can change it
-    return Status::Failure(MessageId::cannotWrite, "\"" + path + "\"", SystemReason(error));
-}
-
-}  // namespace
-
 Status WriteFileAtomically(const std::string& path, std::string_view content) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        return CannotWrite(path);
+    const Result<OutputTarget> resolved = ResolveOutputPath(path);
+    if (!resolved) {
+        return resolved.GetStatus();
     }
-    const auto fail = [&] {
-        const Status failure = CannotWrite(path);
-        close(fd);
-        unlink(temporary.c_str());
-        return failure;
-    };
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail();
-        }
-        written += static_cast<std::size_t>(n);
+    const OutputTarget& target = resolved.Value();
+    if (target.kind != OutputKind::file) {
+        return WriteDirectly(target, path, content);
     }
-    // mkstemp creates the file readable by the owner only; an output file is an ordinary one.
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0 || fsync(fd) != 0) {
-        return fail();
+    Result<CTemporaryFile> temporary = CTemporaryFile::Create(target.path, path);
+    if (!temporary) {
+        return temporary.GetStatus();
     }
-    if (close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const Status failure = CannotWrite(path);
-        unlink(temporary.c_str());
-        return failure;
+    CTemporaryFile& file = temporary.Value();
+    Status written = file.Write(content);
+    if (written) {
+        written = file.Finish(target.exists ? std::optional(target.permissions) : std::nullopt);
     }
-    return Status::Ok();
+    if (written) {
+        written = file.PutInPlace();
+    }
+    return written;
 }
 
 }  // namespace kinovo

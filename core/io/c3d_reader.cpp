@@ -15,6 +15,7 @@
 #include "core/io/c3d_layout.h"
 #include "core/io/c3d_numbers.h"
 #include "core/io/c3d_parameters.h"
+#include "core/io/c3d_point_block.h"
 #include "core/io/c3d_sections.h"
 #include "core/io/capture_text.h"
 #include "core/io/marker_space.h"
@@ -73,9 +74,6 @@ std::string Number(double value) {
 // sending the room's unit axes through ToMarkerSpace, so it is that mapping and no other. A file
 // whose up axis points down (a screen axis of "-Z") is first turned half a turn about another
 // axis: a rotation, so the whole stays a reflection and the subject keeps its handedness.
-struct RoomToMarker {
-    double m[3][3] = {};
-};
 
 RoomToMarker MakeRoomToMarker(UpAxis up, bool downward, double scale) {
     RoomToMarker map;
@@ -118,73 +116,6 @@ std::optional<std::pair<UpAxis, bool>> ParseScreenAxis(std::string_view text) {
 // The name of a point the file leaves unlabelled: distinct, and plainly not a marker's label.
 std::string UnlabelledName(std::size_t point) {
     return "(point " + std::to_string(point + 1) + ")";
-}
-
-// Whether a point turned onto marker space can be kept: finite, and within single precision.
-bool Keepable(double x, double y, double z) {
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    return std::fabs(x) <= kLargest && std::fabs(y) <= kLargest && std::fabs(z) <= kLargest;
-}
-
-// Fills every frame of data from the data section, in the file's length unit. Points whose
-// residual is negative, whose coordinates are NaN or not finite after scaling, or that sit
-// exactly at the room's origin (how many exporters write a gap, with a residual of 0) are missing;
-// they are stored at the origin.
-template <C3dProcessor kProcessor, bool kFloat>
-void ReadFrames(const std::byte* data, std::size_t frameBytes, const RoomToMarker& map,
-                MarkerData& out) {
-    const std::size_t points = out.MarkerCount();
-    const double(&m)[3][3] = map.m;
-    for (std::size_t f = 0; f < out.FrameCount(); ++f) {
-        const std::byte* p = data + f * frameBytes;
-        Sample3f* frame = out.FrameSamples(f);
-        std::uint8_t* valid = out.FrameValidity(f);
-        for (std::size_t k = 0; k < points; ++k) {
-            double X, Y, Z;
-            bool recorded;
-            if constexpr (kFloat) {
-                X = ReadC3dFloat(p, kProcessor);
-                Y = ReadC3dFloat(p + 4, kProcessor);
-                Z = ReadC3dFloat(p + 8, kProcessor);
-                // A NaN residual fails the comparison too.
-                recorded = ReadC3dFloat(p + 12, kProcessor) >= 0.0f;
-                p += kC3dFloatPointBytes;
-            } else {
-                X = ReadC3dInt(p, kProcessor);
-                Y = ReadC3dInt(p + 2, kProcessor);
-                Z = ReadC3dInt(p + 4, kProcessor);
-                recorded = ReadC3dInt(p + 6, kProcessor) >= 0;
-                p += kC3dIntegerPointBytes;
-            }
-            const Point3d q{m[0][0] * X + m[0][1] * Y + m[0][2] * Z,
-                            m[1][0] * X + m[1][1] * Y + m[1][2] * Z,
-                            m[2][0] * X + m[2][1] * Y + m[2][2] * Z};
-            // NaN or infinity in any coordinate reaches every component through the matrix, and
-            // fails the comparisons.
-            const bool ok =
-                recorded && !(X == 0.0 && Y == 0.0 && Z == 0.0) && Keepable(q.x, q.y, q.z);
-            frame[k] = ok ? Sample3f{static_cast<float>(q.x), static_cast<float>(q.y),
-                                     static_cast<float>(q.z)}
-                          : Sample3f{};
-            valid[k] = ok ? 1 : 0;
-        }
-    }
-}
-
-template <bool kFloat>
-void ReadFramesOf(C3dProcessor processor, const std::byte* data, std::size_t frameBytes,
-                  const RoomToMarker& map, MarkerData& out) {
-    switch (processor) {
-        case C3dProcessor::dec:
-            ReadFrames<C3dProcessor::dec, kFloat>(data, frameBytes, map, out);
-            return;
-        case C3dProcessor::mips:
-            ReadFrames<C3dProcessor::mips, kFloat>(data, frameBytes, map, out);
-            return;
-        case C3dProcessor::intel:
-            break;
-    }
-    ReadFrames<C3dProcessor::intel, kFloat>(data, frameBytes, map, out);
 }
 
 // The frame count: from the header's first and last frame, or, where its 16-bit last frame is
@@ -507,24 +438,36 @@ std::vector<std::string> ReadNames(const C3dParameters& parameters, std::size_t 
 // other scalars, listed by label under POINT. They are not positions (an angle in degrees drawn
 // as a point in millimetres lands near the room's origin): they are kept, marked as model outputs,
 // so nothing that places or draws markers reads them.
-std::size_t MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+struct ModelOutputs {
+    std::size_t marked = 0;
+    std::string groups;  // the parameters that listed them: "POINT:ANGLES, POINT:FORCES"
+};
+
+ModelOutputs MarkModelOutputs(const C3dParameters& parameters, MarkerData& data) {
+    ModelOutputs found;
     std::vector<bool> outputs(data.MarkerCount(), false);
     for (const char* kind : {"ANGLES", "FORCES", "MOMENTS", "POWERS", "SCALARS", "REACTIONS"}) {
+        bool listedOne = false;
         for (const std::string& listed : parameters.Strings("POINT", kind)) {
             const std::string name = PrintableName(listed);
             for (std::size_t k = 0; k < data.MarkerCount(); ++k) {
-                outputs[k] = outputs[k] || (!name.empty() && data.Name(k) == name);
+                if (!outputs[k] && !name.empty() && data.Name(k) == name) {
+                    outputs[k] = true;
+                    listedOne = true;
+                }
             }
         }
+        if (listedOne) {
+            found.groups += (found.groups.empty() ? "POINT:" : ", POINT:") + std::string(kind);
+        }
     }
-    std::size_t marked = 0;
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         if (outputs[k]) {
             data.SetKind(k, PointKind::modelOutput);
-            ++marked;
+            ++found.marked;
         }
     }
-    return marked;
+    return found;
 }
 
 // "Vicon Nexus 1.4.116" from the MANUFACTURER group; the company is left out where the product's
@@ -608,7 +551,7 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     // The samples are kept in the file's own unit; integers are scaled into it.
     Result<MarkerData> allocated =
         MarkerData::Allocate(ReadNames(parameters, layout.points, notes), layout.frames,
-                             layout.frameRate, 1.0 / units.toCentimetres);
+                             layout.frameRate, 1.0 / units.toCentimetres, SampleStart::unwritten);
     if (!allocated) {
         return allocated.GetStatus();
     }
@@ -618,12 +561,7 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     data.SetFirstFrame(header.firstFrame);
     const RoomToMarker map =
         MakeRoomToMarker(orientation.up, orientation.downward, layout.floats ? 1.0 : layout.scale);
-    const std::byte* first = bytes.data() + layout.DataStartByte();
-    if (layout.floats) {
-        ReadFramesOf<true>(*processor, first, layout.frameBytes, map, data);
-    } else {
-        ReadFramesOf<false>(*processor, first, layout.frameBytes, map, data);
-    }
+    ReadC3dPointBlock(layout, bytes.data() + layout.DataStartByte(), map, options.threads, data);
     const RoomToMarker toCentimetres =
         MakeRoomToMarker(orientation.up, orientation.downward, units.toCentimetres);
     for (int r = 0; r < 3; ++r) {
@@ -636,8 +574,13 @@ Result<Capture> ReadC3d(std::span<const std::byte> bytes, const CaptureReadOptio
     capture.info.software = SoftwareName(parameters);
     capture.info.units = units.written;
     capture.info.upAxis = AxisLetter(orientation.up);
-    if (const std::size_t outputs = MarkModelOutputs(parameters, data); outputs > 0) {
-        notes.push_back(std::to_string(outputs) +
+    const ModelOutputs outputs = MarkModelOutputs(parameters, data);
+    if (outputs.marked == data.MarkerCount()) {
+        // Nothing is left to place or draw: a file of a model's outputs only.
+        return Status::Failure(MessageId::c3dOnlyModelOutputs, outputs.marked, outputs.groups);
+    }
+    if (outputs.marked > 0) {
+        notes.push_back(std::to_string(outputs.marked) +
                         " points the file lists as angles, forces, moments, powers or other "
                         "scalars are not marker positions; they are left out.");
     }

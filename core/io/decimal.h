@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kinovo {
@@ -25,6 +26,20 @@ inline double PlainDecimalValue(std::uint64_t mantissa, int fractionDigits, bool
     const double value = static_cast<double>(static_cast<std::int64_t>(mantissa)) /
                          kExactPowersOfTen[fractionDigits];
     return negative ? -value : value;
+}
+
+// The text of a number as std::from_chars reads it, which takes a minus sign but no plus: one
+// leading plus is dropped ("+7.5" is 7.5). A second sign after it ("+-1", "++1") makes no number,
+// and nothing is given: dropping the plus would have read "+-1" as -1.
+inline std::optional<std::string_view> WithoutPlusSign(std::string_view text) {
+    if (text.empty() || text.front() != '+') {
+        return text;
+    }
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 // Leading white space and a sign are accepted, the longest valid prefix is converted (decimal,

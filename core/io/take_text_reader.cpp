@@ -290,8 +290,8 @@ private:
 
 // Frame records read straight into the markers' samples in marker space.
 struct Records {
-    std::vector<Sample3f> samples;    // frame-major: one sample per marker
-    std::vector<std::uint8_t> valid;  // the same, where TracksValidity
+    SampleVector samples;    // frame-major: one sample per marker
+    SampleFlagVector valid;  // the same, where TracksValidity
     std::size_t count = 0;
     std::size_t shortRecord = std::string_view::npos;     // the record with too few values
     std::size_t firstNotFinite = std::string_view::npos;  // the first record a role cannot use
@@ -350,8 +350,9 @@ constexpr std::size_t kGrowthFrames = 256;
 
 // Makes room for frame `frame` of `perFrame` elements in v, which has room reserved for the
 // likely frames: growing a block at a time inside that reservation, so no element is moved.
-template <typename T>
-T* FrameElements(std::vector<T>& v, std::size_t frame, std::size_t perFrame, const T& initial) {
+template <typename T, typename Allocator>
+T* FrameElements(std::vector<T, Allocator>& v, std::size_t frame, std::size_t perFrame,
+                 const T& initial) {
     const std::size_t needed = (frame + 1) * perFrame;
     if (v.size() < needed) {
         v.resize(std::max(needed, std::min(v.size() + kGrowthFrames * perFrame, v.capacity())),
@@ -439,7 +440,7 @@ void AppendRecords(Records& records, const Records& later, const ColumnPlan& pla
     }
     const std::size_t frames = later.Short() ? later.shortRecord : later.count;
     const auto append = [&](auto& into, const auto& from, std::size_t width) {
-        into.resize(records.count * width);
+        into.resize(records.count * width, typename std::decay_t<decltype(into)>::value_type{});
         into.insert(into.end(), from.begin(), from.begin() + frames * width);
     };
     append(records.samples, later.samples, plan.Width());
@@ -456,7 +457,7 @@ constexpr std::size_t kSmallestPartBytes = std::size_t{512} << 10;
 // The threads worth starting for `bytes` of records: as many as asked (0: one per core), no more
 // than there are parts of the smallest size.
 unsigned ReadingThreads(unsigned asked, std::size_t bytes) {
-    const unsigned cores = asked == 0 ? std::max(1u, std::thread::hardware_concurrency()) : asked;
+    const unsigned cores = asked == 0 ? UsableCores() : asked;
     const auto parts = static_cast<unsigned>(
         std::min<std::size_t>(cores, std::max<std::size_t>(1, bytes / kSmallestPartBytes)));
     return std::max(1u, parts);

@@ -11,6 +11,7 @@
 
 #include "core/capture/capture_subjects.h"
 #include "core/io/capture_text.h"
+#include "core/io/decimal.h"
 #include "core/io/marker_space.h"
 
 namespace kinovo {
@@ -23,13 +24,19 @@ constexpr std::string_view kFirstKey = "PathFileType";
 // The text's lines one by one, without their line ends (LF or CRLF), counted from 1.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
+    // Lines end in LF or CR LF; a text with no LF at all ends them in CR, as old Mac writers did.
+    explicit LineReader(std::string_view text)
+        : m_text(text),
+          m_cEnd(text.find('\n') == std::string_view::npos &&
+                         text.find('\r') != std::string_view::npos
+                     ? '\r'
+                     : '\n') {}
 
     bool Next(std::string_view& line) {
         if (m_nPosition >= m_text.size()) {
             return false;
         }
-        const std::size_t end = std::min(m_text.find('\n', m_nPosition), m_text.size());
+        const std::size_t end = std::min(m_text.find(m_cEnd, m_nPosition), m_text.size());
         line = m_text.substr(m_nPosition, end - m_nPosition);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
@@ -45,6 +52,7 @@ public:
 
 private:
     std::string_view m_text;
+    char m_cEnd;
     std::size_t m_nPosition = 0;
     std::size_t m_nLine = 0;
 };
@@ -97,8 +105,9 @@ bool IsBlank(std::string_view line) {
     return TrimField(line).empty();
 }
 
-// The fields of a line, each trimmed: split at every tab, or where the file uses no tabs at all,
-// at every run of blanks.
+// The fields of a line, each trimmed: split at every tab in a file that separates its fields by
+// tabs (so that an empty field between two tabs is a field), else at every run of blanks, as in a
+// file that uses spaces or a line of a tab file written with none.
 void SplitFields(std::string_view line, bool tabs, std::vector<std::string_view>& fields) {
     fields.clear();
     if (tabs) {
@@ -107,10 +116,14 @@ void SplitFields(std::string_view line, bool tabs, std::vector<std::string_view>
             const std::size_t end = line.find('\t', start);
             fields.push_back(TrimField(line.substr(start, end - start)));
             if (end == std::string_view::npos) {
-                return;
+                break;
             }
             start = end + 1;
         }
+        if (fields.size() > 1) {
+            return;
+        }
+        fields.clear();
     }
     std::size_t start = 0;
     while (start < line.size()) {
@@ -151,9 +164,11 @@ FieldValue ParseValue(std::string_view field, double& value) {
     if (field.empty()) {
         return FieldValue::missing;
     }
-    if (field.front() == '+') {
-        field.remove_prefix(1);
+    const std::optional<std::string_view> digits = WithoutPlusSign(field);
+    if (!digits) {
+        return FieldValue::junk;
     }
+    field = *digits;
     const char* last = field.data() + field.size();
     const auto [end, error] = std::from_chars(field.data(), last, value);
     if (end != last || error == std::errc::invalid_argument) {
@@ -170,22 +185,17 @@ struct HeaderField {
     std::string_view value;
 };
 
-// The header's keys paired with their values. Writers pad either line with extra tabs, so the
-// named fields of each line are paired in order when both lines name as many; when they do not,
-// a value was left empty and the columns are paired as they stand.
-std::vector<HeaderField> PairHeaderFields(std::string_view keyLine, std::string_view valueLine,
-                                          bool tabs) {
+// The header's keys paired with their values. Writers pad either line with extra tabs, or
+// separate the fields by spaces, or mix the two: the fields of both lines split at tabs and at
+// blanks are paired in order when both lines have as many; when they do not, a value was left
+// empty between two tabs and the tab-separated columns are paired as they stand.
+std::vector<HeaderField> PairHeaderFields(std::string_view keyLine, std::string_view valueLine) {
     std::vector<std::string_view> keys, values;
-    SplitFields(keyLine, tabs, keys);
-    SplitFields(valueLine, tabs, values);
-    const auto named = [](std::vector<std::string_view> fields) {
-        std::erase_if(fields, [](std::string_view field) { return field.empty(); });
-        return fields;
-    };
-    std::vector<std::string_view> namedKeys = named(keys), namedValues = named(values);
-    if (namedKeys.size() == namedValues.size()) {
-        keys = std::move(namedKeys);
-        values = std::move(namedValues);
+    SplitFields(keyLine, false, keys);
+    SplitFields(valueLine, false, values);
+    if (keys.size() != values.size()) {
+        SplitFields(keyLine, true, keys);
+        SplitFields(valueLine, true, values);
     }
     std::vector<HeaderField> header;
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
@@ -238,8 +248,7 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     if (!lines.Next(keyLine) || !lines.Next(valueLine)) {
         return Status::Failure(MessageId::trcNoHeader);
     }
-    const bool tabs = text.find('\t') != std::string_view::npos;
-    const std::vector<HeaderField> header = PairHeaderFields(keyLine, valueLine, tabs);
+    const std::vector<HeaderField> header = PairHeaderFields(keyLine, valueLine);
     const auto headerValue = [&](std::string_view key) -> std::optional<std::string_view> {
         for (const HeaderField& field : header) {
             if (SameKey(field.key, key) && !field.value.empty()) {
@@ -296,6 +305,10 @@ Result<Capture> ReadTrc(std::string_view text, const CaptureReadOptions& options
     if (!lines.Next(nameLine)) {
         return Status::Failure(MessageId::trcNoNameLine);
     }
+    // Fields are separated by tabs where the header's lines use them (a stray tab elsewhere in a
+    // file of spaces changes nothing).
+    const bool tabs = keyLine.find('\t') != std::string_view::npos ||
+                      nameLine.find('\t') != std::string_view::npos;
     std::vector<std::string_view> fields;
     SplitFields(nameLine, tabs, fields);
     if (fields.empty() || !fields[0].starts_with("Frame")) {

@@ -1,5 +1,6 @@
 #include "core/mapping/marker_mapping.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -62,22 +63,60 @@ MessageArg Describe(const Token& token) {
 }
 
 // A value met while an expression is read: a number, or a weighted sum of labels (a point). A
-// label may repeat among the terms until the entry is finished.
+// label may repeat among the terms until the entry is finished. A point's terms carry a common
+// factor apart, so that scaling it costs one multiplication however many labels it holds: a line
+// that scales a long sum again and again must not cost the product of the two counts.
 struct Value {
     bool isPoint = false;
     double number = 0.0;
-    std::vector<MappingTerm> terms;
+    std::vector<MappingTerm> terms;  // each weight still to be multiplied by scale
+    double scale = 1.0;
+    // The label, when the point is one unquoted label (perhaps scaled): a message about a marker
+    // where a number belongs can then say that "nan" or "inf" is read as a label.
+    std::string_view bareLabel;
 };
 
 Value Scaled(Value value, double factor) {
     if (value.isPoint) {
-        for (MappingTerm& term : value.terms) {
-            term.weight *= factor;
-        }
+        value.scale *= factor;
     } else {
         value.number *= factor;
     }
     return value;
+}
+
+// The point with its common factor multiplied into each weight. Only sums and mid( do it, to the
+// parts they join; a term is multiplied once per level of parentheses or mid( around it, at most
+// kMaxNesting + 1 times.
+void Materialize(Value& value) {
+    if (value.scale != 1.0) {
+        for (MappingTerm& term : value.terms) {
+            term.weight *= value.scale;
+        }
+        value.scale = 1.0;
+    }
+}
+
+// Whether a label is spelt as a word that other programs read as a number: here it is a label.
+bool SpeltLikeANumber(std::string_view label) {
+    std::string lower(label);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower == "nan" || lower == "inf" || lower == "infinity";
+}
+
+// Why two points cannot be multiplied or divided, naming a label that looks like a number.
+Message MarkerWhereANumberBelongs(const Value& left, const Value& right, MessageId what) {
+    for (const Value* value : {&left, &right}) {
+        if (SpeltLikeANumber(value->bareLabel)) {
+            return MakeMessage(MessageId::mappingLabelLikeNumber, std::string(value->bareLabel),
+                               MakeMessage(what));
+        }
+    }
+    return MakeMessage(what);
 }
 
 // Reads the entry of one line. Every method that can fail returns nothing and leaves the reason
@@ -123,8 +162,11 @@ private:
     // Keeps the first fault the line has.
     template <typename... Args>
     std::nullopt_t Fail(MessageId id, Args&&... args) {
+        return Fail(MakeMessage(id, std::forward<Args>(args)...));
+    }
+    std::nullopt_t Fail(Message message) {
         if (m_error.IsEmpty()) {
-            m_error = MakeMessage(id, std::forward<Args>(args)...);
+            m_error = std::move(message);
         }
         return std::nullopt;
     }
@@ -230,6 +272,9 @@ private:
 
     std::optional<Value> Label() {
         Value value{true, 0.0, {{std::string(m_token.text), 1.0}}};
+        if (m_token.kind == TokenKind::name) {
+            value.bareLabel = m_token.text;
+        }
         if (!Advance()) {
             return std::nullopt;
         }
@@ -254,6 +299,7 @@ private:
             if (!argument->isPoint) {
                 return Fail(MessageId::mappingMidNumbers);
             }
+            Materialize(*argument);
             sum.terms.insert(sum.terms.end(), argument->terms.begin(), argument->terms.end());
             ++count;
             if (IsSymbol(')')) {
@@ -345,14 +391,16 @@ private:
             }
             if (divide) {
                 if (right->isPoint) {
-                    return Fail(MessageId::mappingDivideByMarker);
+                    return Fail(
+                        MarkerWhereANumberBelongs(*left, *right, MessageId::mappingDivideByMarker));
                 }
                 if (right->number == 0.0) {
                     return Fail(MessageId::mappingDivisionByZero);
                 }
                 left = Scaled(std::move(*left), 1.0 / right->number);
             } else if (left->isPoint && right->isPoint) {
-                return Fail(MessageId::mappingMarkersMultiplied);
+                return Fail(
+                    MarkerWhereANumberBelongs(*left, *right, MessageId::mappingMarkersMultiplied));
             } else if (right->isPoint) {
                 left = Scaled(std::move(*right), left->number);
             } else {
@@ -377,6 +425,9 @@ private:
                 return Fail(MessageId::mappingNumberAddedToMarker);
             }
             if (left->isPoint) {
+                Materialize(*left);
+                Materialize(*right);
+                left->bareLabel = {};
                 for (MappingTerm& term : right->terms) {
                     left->terms.push_back({std::move(term.label), sign * term.weight});
                 }
@@ -393,20 +444,31 @@ private:
     Message m_error;
 };
 
-// Each label once, in the order of first use, with the weights it had added up.
+// Each label once, in the order of first use, with the weights it had added up in the order of
+// the text. Sorting keeps this to n log n comparisons for a line of any number of labels.
 std::vector<MappingTerm> MergedTerms(std::vector<MappingTerm> terms) {
-    std::vector<MappingTerm> merged;
-    for (MappingTerm& term : terms) {
-        bool found = false;
-        for (MappingTerm& kept : merged) {
-            if (kept.label == term.label) {
-                kept.weight += term.weight;
-                found = true;
-                break;
-            }
+    std::vector<std::size_t> order(terms.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // By label, and within one label by place in the text.
+    std::sort(order.begin(), order.end(), [&terms](std::size_t a, std::size_t b) {
+        const int compared = terms[a].label.compare(terms[b].label);
+        return compared != 0 ? compared < 0 : a < b;
+    });
+    // Every label's first term gathers the weights of the label's others.
+    std::vector<bool> first(terms.size(), false);
+    for (std::size_t k = 0; k < order.size();) {
+        const std::size_t head = order[k];
+        first[head] = true;
+        for (++k; k < order.size() && terms[order[k]].label == terms[head].label; ++k) {
+            terms[head].weight += terms[order[k]].weight;
         }
-        if (!found) {
-            merged.push_back(std::move(term));
+    }
+    std::vector<MappingTerm> merged;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (first[i]) {
+            merged.push_back(std::move(terms[i]));
         }
     }
     return merged;
@@ -423,6 +485,7 @@ Result<std::vector<MappingTerm>> EntryTerms(Value value) {
     if (!value.isPoint) {
         return Status::Failure(MessageId::mappingNumberNotMarker);
     }
+    Materialize(value);
     std::vector<MappingTerm> terms = MergedTerms(std::move(value.terms));
     double sum = 0.0;
     for (const MappingTerm& term : terms) {

@@ -72,8 +72,8 @@ Result<GltfBody> LoadGltfBody(const BodyFiles& files, const BodyMetrics& metrics
     if (!landmarkFile) {
         return Status::Failure(MessageId::bodyLandmarksUnreadable, files.landmarks);
     }
-    if (!ReadLandmarks(landmarkFile, landmarks)) {
-        return Status::Failure(MessageId::bodyLandmarksIncomplete, files.landmarks);
+    if (const Status read = ReadLandmarks(landmarkFile, landmarks); !read) {
+        return Status::Failure(MessageId::bodyLandmarksRefused, files.landmarks, read.GetMessage());
     }
     SkinMeshData mesh;
     if (!LoadXFile(files.mesh, mesh)) {

@@ -1,8 +1,12 @@
 #include "render/graphics/effect_parser.h"
 
+#include "core/io/decimal.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace kinovo {
 
@@ -146,10 +150,11 @@ public:
             return false;
         }
         const int line = m_line;
-        std::size_t start = m_pos;
-        if (start < m_text.size() && m_text[start] == '+') {
-            ++start;  // from_chars takes no plus sign
+        const std::optional<std::string_view> unsignedText = WithoutPlusSign(m_text.substr(m_pos));
+        if (!unsignedText) {
+            return Fail(line, "expected a number" + Describe());
         }
+        const std::size_t start = m_text.size() - unsignedText->size();
         std::size_t end = start;
         while (end < m_text.size()) {
             const char c = m_text[end];
@@ -579,7 +584,57 @@ private:
     EffectDescription* m_out;
 };
 
+// "'A'", "'A' and 'B'", "'A', 'B' and 'C'".
+std::string QuotedList(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == names.size() ? " and " : ", ";
+        }
+        list += "'" + std::string(names[i]) + "'";
+    }
+    return list;
+}
+
+// "the technique 'A'" or "the techniques 'A' and 'B'".
+std::string NamedKind(const char* kind, const std::vector<std::string_view>& names) {
+    return std::string("the ") + kind + (names.size() == 1 ? " " : "s ") + QuotedList(names);
+}
+
 }  // namespace
+
+std::string DescribeMissingEffectNames(const EffectDescription& description,
+                                       std::span<const std::string_view> techniques,
+                                       std::span<const std::string_view> parameters) {
+    std::vector<std::string_view> missingTechniques;
+    for (const std::string_view name : techniques) {
+        const auto has = [name](const EffectTechniqueDesc& t) { return t.name == name; };
+        if (std::none_of(description.techniques.begin(), description.techniques.end(), has)) {
+            missingTechniques.push_back(name);
+        }
+    }
+    std::vector<std::string_view> missingParameters;
+    for (const std::string_view name : parameters) {
+        const auto has = [name](const EffectParameterDesc& p) { return p.name == name; };
+        if (std::none_of(description.parameters.begin(), description.parameters.end(), has)) {
+            missingParameters.push_back(name);
+        }
+    }
+    if (missingTechniques.empty() && missingParameters.empty()) {
+        return {};
+    }
+    std::string lacks;
+    if (!missingTechniques.empty()) {
+        lacks = NamedKind("technique", missingTechniques);
+    }
+    if (!missingParameters.empty()) {
+        lacks += (lacks.empty() ? "" : ", and ") + NamedKind("parameter", missingParameters);
+    }
+    if (description.techniques.empty() && description.parameters.empty()) {
+        return "the effect is empty: it declares no technique and no parameter, and needs " + lacks;
+    }
+    return "the effect lacks " + lacks;
+}
 
 bool ParseEffectText(std::string_view text, EffectDescription* description,
                      EffectParseError* error) {

@@ -23,6 +23,7 @@
 // recurses, and on any input either succeeds or reports the first error with its line number.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,12 @@ inline constexpr std::uint32_t kMaxEffectArraySize = 1024;
 // unspecified.
 bool ParseEffectText(std::string_view text, EffectDescription* description,
                      EffectParseError* error);
+
+// What the description lacks of the techniques and parameters its user looks up by name, said
+// for a message: "it has no technique 'BodyShader' and no parameter 'g_vEyePos'", or for a file
+// that declares nothing at all, that it is empty and what it needs. Empty when nothing is missing.
+std::string DescribeMissingEffectNames(const EffectDescription& description,
+                                       std::span<const std::string_view> techniques,
+                                       std::span<const std::string_view> parameters);
 
 }  // namespace kinovo

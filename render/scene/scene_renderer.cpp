@@ -3,8 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "render/camera/camera.h"
+#include "render/graphics/effect_parser.h"
 #include "render/graphics/matrix_stack.h"
 #include "render/graphics/sphere.h"
 #include "render/scene/floor_grid.h"
@@ -129,6 +133,18 @@ HRESULT CSceneRenderer::InitEffect(const std::string& effectPath) {
         {&m_hDiffColor, "g_vDiffColor", false},
         {&m_hMatrixPallet, "g_mMatrixPallet", false},
     };
+    // The box says only E_FAIL: standard error says what the file lacks, as it gives a compiler's
+    // log.
+    std::vector<std::string_view> techniques;
+    std::vector<std::string_view> parameters;
+    for (const Lookup& lookup : lookups) {
+        (lookup.technique ? techniques : parameters).push_back(lookup.name);
+    }
+    const std::string missing =
+        DescribeMissingEffectNames(m_pEffect->GetDescription(), techniques, parameters);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s: error: %s\n", effectPath.c_str(), missing.c_str());
+    }
     for (const Lookup& lookup : lookups) {
         *lookup.handle = lookup.technique ? m_pEffect->GetTechniqueByName(lookup.name)
                                           : m_pEffect->GetParameterByName(lookup.name);

@@ -55,9 +55,10 @@ Status CSkinMesh::LoadSkin(const std::string& landmarkPath, const std::string& m
     if (!landmarks) {
         return Status::Failure(MessageId::bodyLandmarksUnreadable, landmarkPath);
     }
-    // A skin bound to made-up landmarks would be worse than none: an incomplete file drops it.
-    if (!ReadLandmarks(landmarks, m_vLandmarks)) {
-        return Status::Failure(MessageId::bodyLandmarksIncomplete, landmarkPath);
+    // A skin bound to made-up landmarks would be worse than none: an incomplete file drops it,
+    // and so does one that is not finite.
+    if (const Status read = ReadLandmarks(landmarks, m_vLandmarks); !read) {
+        return Status::Failure(MessageId::bodyLandmarksRefused, landmarkPath, read.GetMessage());
     }
     landmarks.close();
     if (FAILED(Load(device, meshPath))) {

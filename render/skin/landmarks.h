@@ -17,7 +17,9 @@
 // separated by runs of space, comma, slash, tab or newline, each converted as the C library's atof
 // converts in the "C" locale (a field that is no number gives 0). At most 511 characters of a line
 // are looked at; the rest of a longer line is skipped, so line k always gives landmark k. Further
-// fields and lines after the sixteenth are ignored.
+// fields and lines after the sixteenth are ignored. A field that converts to a value no float can
+// hold ("nan", "inf", "1e400") is refused: the binding and the fitting would carry it into every
+// vertex they place from it, and the body would lose whole limbs without a word.
 #pragma once
 
 #include <array>
@@ -25,6 +27,7 @@
 #include <istream>
 
 #include "core/math3d.h"
+#include "core/result.h"
 
 namespace kinovo {
 
@@ -36,10 +39,12 @@ inline constexpr const char* kLandmarkSeparators = " ,/\t\n";
 using Landmarks = std::array<Vector3, kLandmarkCount>;
 
 // Reads the sixteen landmarks. A file that ends before its sixteenth line, or a line with fewer
-// than three fields, is incomplete: the result is false, landmarks is left unchanged and the
-// caller drops the skin (a body bound to made-up zeros would be worse than none). Nothing past
-// the data is ever read.
-bool ReadLandmarks(std::istream& in, Landmarks& landmarks);
+// than three fields, is incomplete; a field that is not a finite number is refused. Either way the
+// result is a failure, landmarks is left unchanged and the caller drops the skin (a body bound to
+// made-up zeros would be worse than none). The failure's message goes after the file's name:
+// "does not hold the sixteen landmarks." or "gives a value that is not a finite number on line 3:
+// "nan"." (lines counted from 1). Nothing past the data is ever read.
+Status ReadLandmarks(std::istream& in, Landmarks& landmarks);
 
 // One landmark line's first three fields; false when it has fewer. Exposed for the tests.
 bool ParseLandmarkLine(const char* line, Vector3& point);

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/mapping_lines.h"
+
 namespace kinovo {
 namespace {
 
@@ -121,6 +123,14 @@ const RefusalCase kRefusals[] = {
     {"a number added to a marker", "root = LASI + 5",
      "test, line 1: a number cannot be added to a marker."},
     {"markers multiplied", "root = LASI * RASI", "test, line 1: two markers cannot be multiplied."},
+    {"nan, a label, multiplied by a marker", "root = nan*head",
+     "test, line 1: 'nan' is read as a marker label, not as a number (a mapping's numbers are "
+     "finite and written with digits), so two markers cannot be multiplied."},
+    {"a marker divided by inf, a label", "root = 2*head / Inf",
+     "test, line 1: 'Inf' is read as a marker label, not as a number (a mapping's numbers are "
+     "finite and written with digits), so cannot divide by a marker."},
+    {"a quoted nan is plainly a label", "root = \"nan\" * head",
+     "test, line 1: two markers cannot be multiplied."},
     {"division by a marker", "root = 2 / LASI", "test, line 1: cannot divide by a marker."},
     {"division by zero", "root = LASI / 0", "test, line 1: division by zero."},
     {"no equals sign", "root LASI", "test, line 1: expected '=' after 'root', found 'LASI'."},
@@ -164,6 +174,47 @@ TEST_P(MappingTextRefused, WithTheLineAndWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, MappingTextRefused, ::testing::ValuesIn(kRefusals));
+
+// Lines of every three-letter label, far beyond any honest mapping: each is read as it means,
+// whether refused or accepted, and in time proportional to its length (bench/mapping_bench).
+TEST(MappingText, LinesOfVeryManyLabelsReadAsTheyMean) {
+    using testing::kThreeLetterLabels;
+    using testing::ManyLabelsLine;
+    const Result<MarkerMapping> sum =
+        ParseMarkerMapping(ManyLabelsLine(kThreeLetterLabels, "+"), "test");
+    ASSERT_FALSE(sum);
+    EXPECT_EQ(sum.Message(), "test, line 1: the weights add up to 140608, not 1.");
+
+    const Result<MarkerMapping> mean =
+        ParseMarkerMapping(ManyLabelsLine(kThreeLetterLabels, ",", "mid(", ")"), "test");
+    ASSERT_TRUE(mean) << mean.Message();
+    const std::vector<MappingTerm>& terms = mean.Value().entries[0].terms;
+    ASSERT_EQ(terms.size(), kThreeLetterLabels);
+    EXPECT_EQ(terms.front().label, "AAA");
+    EXPECT_EQ(terms[kThreeLetterLabels / 2].label,
+              testing::ThreeLetterLabel(kThreeLetterLabels / 2));
+    EXPECT_EQ(terms.back().label, "zzz");
+    for (const MappingTerm& term : terms) {
+        ASSERT_DOUBLE_EQ(term.weight, 1.0 / static_cast<double>(kThreeLetterLabels)) << term.label;
+    }
+
+    // A long sum scaled by as many factors (a multiplication per label each time would be the
+    // product of the two counts), then every label once more with the opposite weight, then one
+    // label that stays: the repeated labels merge and cancel.
+    const std::size_t half = 60000;
+    std::string scaled = ManyLabelsLine(half, "+", "(", ")");
+    for (std::size_t k = 0; k < half; ++k) {
+        scaled += "*1";
+    }
+    for (std::size_t k = 0; k < half; ++k) {
+        scaled += "-" + testing::ThreeLetterLabel(k);
+    }
+    scaled += "+zzz";
+    const Result<MarkerMapping> cancelled = ParseMarkerMapping(scaled, "test");
+    ASSERT_TRUE(cancelled) << cancelled.Message();
+    ASSERT_EQ(cancelled.Value().entries[0].terms.size(), 1u);
+    EXPECT_EQ(cancelled.Value().entries[0].terms[0].label, "zzz");
+}
 
 // A mapping of the user's own, on disk.
 class MappingFile : public ::testing::Test {

@@ -4,7 +4,9 @@
 // size cannot justify (the sanitizer build runs these too).
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,14 @@ namespace {
 
 using testing::C3dSample;
 using testing::C3dWriter;
+
+const std::string kCorpus = KINOVO_HOSTILE_CORPUS;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 // A small regular file: two points, three frames, floats, Intel.
 C3dWriter SmallC3d() {
@@ -155,6 +165,13 @@ TEST(HostileCapture, BrokenC3dFilesAreRefusedOrLoadWhatTheyHold) {
              return bytes;
          },
          "", 0, "POINT:USED (2) and the header (7) disagree; POINT:USED is taken"},
+        {"every point listed as a model's angles",
+         [] {
+             C3dWriter writer = SmallC3d();
+             writer.AddStrings("POINT", "ANGLES", {"LASI", "RASI"});
+             return writer.Bytes();
+         },
+         "All 2 of the file's points are a model's outputs listed under POINT:ANGLES"},
         {"no points",
          [] {
              C3dWriter writer = SmallC3d();
@@ -318,6 +335,12 @@ TEST(HostileCapture, BrokenTrcFilesAreRefusedOrLoadWhatTheyHold) {
         {"no frames", Trc("100", "mm", kNames, {"", "  "}), "no frames after its header"},
         {"junk number", Trc("100", "mm", kNames, {kRows[0], "2\t0.01\t1.2.3\t2\t3"}),
          "Line 7, column 3: \"1.2.3\" is not a number."},
+        {"a plus sign before a minus sign", ReadFile(kCorpus + "/trc_plus_minus.trc"),
+         "Line 7, column 3: \"+-1\" is not a number."},
+        {"two plus signs", Trc("100", "mm", kNames, {kRows[0], "2\t0.01\t1\t++2\t3"}),
+         "Line 7, column 4: \"++2\" is not a number."},
+        {"a plus sign alone is fine",
+         Trc("100", "mm", kNames, {kRows[0], "+2\t0.01\t+1\t+2\t+3\t+4\t+5\t+6"}), "", 0, ""},
         {"junk frame number", Trc("100", "mm", kNames, {"abc\t0\t1\t2\t3"}),
          "Line 6: the frame number \"abc\""},
         {"more samples than bytes", wide, "would need more values than its"},

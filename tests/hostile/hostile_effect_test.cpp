@@ -28,14 +28,26 @@ TEST(HostileEffect, AParameterDeclaredTwiceIsRefused) {
     EXPECT_EQ(error.message, "parameter 'g_mWorld' is declared twice (first on line 1)");
 }
 
-TEST(HostileEffect, AnEmptyFileDescribesAnEmptyEffect) {
-    // The parse accepts it as an effect with nothing in it.
+TEST(HostileEffect, AnEmptyFileDescribesAnEmptyEffectThatSaysWhatItLacks) {
+    // The parse accepts it as an effect with nothing in it; what it lacks is said by name.
     EffectDescription description;
     description.parameters.resize(1);
     EffectParseError error;
-    ASSERT_TRUE(ParseEffectText("", &description, &error));
+    ASSERT_TRUE(ParseEffectText(ReadFile(std::string(KINOVO_HOSTILE_CORPUS) + "/effect_empty.fx"),
+                                &description, &error));
     EXPECT_TRUE(description.parameters.empty());
     EXPECT_TRUE(description.techniques.empty());
+    constexpr std::string_view kTechniques[] = {"T1", "T2"};
+    constexpr std::string_view kParameters[] = {"a", "b", "c"};
+    EXPECT_EQ(DescribeMissingEffectNames(description, kTechniques, kParameters),
+              "the effect is empty: it declares no technique and no parameter, and needs the "
+              "techniques 'T1' and 'T2', and the parameters 'a', 'b' and 'c'");
+
+    // Declared in part: only what is missing is named.
+    ASSERT_TRUE(ParseEffectText("float4 b;\nfloat a;\n", &description, &error));
+    EXPECT_EQ(DescribeMissingEffectNames(description, kTechniques, kParameters),
+              "the effect lacks the techniques 'T1' and 'T2', and the parameter 'c'");
+    EXPECT_EQ(DescribeMissingEffectNames(description, {}, std::span(kParameters).first(2)), "");
 }
 
 TEST(HostileEffect, BrokenFilesAreRefusedWithALineOfTheirOwn) {

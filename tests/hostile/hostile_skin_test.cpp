@@ -65,12 +65,47 @@ TEST(HostileLandmarks, IncompleteFilesAreRefusedAndChangeNothing) {
     }
 }
 
+TEST(HostileLandmarks, ValuesThatAreNotFiniteAreRefusedWithTheirLine) {
+    // Each file is sixteen good lines but for one field; the message names its line and the field.
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"nan", ReadFile(kCorpus + "/landmarks_nan.txt"),
+         "gives a value that is not a finite number on line 10: \"nan\"."},
+        {"1e400", ReadFile(kCorpus + "/landmarks_1e400.txt"),
+         "gives a value that is not a finite number on line 14: \"1e400\"."},
+        {"beyond a float's range", Lines(15, "1 2 3") + "1 2 -3.5e38\n",
+         "gives a value that is not a finite number on line 16: \"-3.5e38\"."},
+        {"an infinity in a CRLF line", "-inf, 2, 3\r\n" + Lines(15, "1 2 3"),
+         "gives a value that is not a finite number on line 1: \"-inf\"."},
+        {"NaN spelt otherwise", Lines(2, "1 2 3") + "1 NaN(7) 3\n" + Lines(13, "1 2 3"),
+         "gives a value that is not a finite number on line 3: \"NaN(7)\"."},
+        {"a control byte in the field quoted",
+         Lines(4, "1 2 3") + "inf\x01 2 3\n" + Lines(11, "1 2 3"),
+         "gives a value that is not a finite number on line 5: \"inf?\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Landmarks landmarks;
+        landmarks.fill({7.0f, 8.0f, 9.0f});
+        std::istringstream in(c.text);
+        const Status read = ReadLandmarks(in, landmarks);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.Message(), c.message);
+        for (const Vector3& p : landmarks) {
+            EXPECT_EQ(std::make_tuple(p.x, p.y, p.z), std::make_tuple(7.0f, 8.0f, 9.0f));
+        }
+    }
+}
+
 TEST(HostileLandmarks, ExtremeLinesKeepLandmarkKOnLineK) {
     // Line 0 is 100 000 characters long: its first three fields count, the rest of it is skipped
-    // and line 1 still gives landmark 1. CRLF ends and non-numbers ("nan" reads as atof reads it,
-    // "abc" as 0) are read field by field.
+    // and line 1 still gives landmark 1. CRLF ends and non-numbers ("abc" reads as atof reads it,
+    // as 0) are read field by field; a value no float holds past the third field is not read.
     std::string text = "1.5 2.5 3.5" + std::string(100000, ' ') + "9 9 9\r\n";
-    text += "-0, 1e400, abc\r\n";
+    text += "-0, 1e30, abc, nan\r\n";
     text += Lines(14, "4/5/6\r");
     Landmarks landmarks;
     std::istringstream in(text);
@@ -78,7 +113,7 @@ TEST(HostileLandmarks, ExtremeLinesKeepLandmarkKOnLineK) {
     EXPECT_EQ(std::make_tuple(landmarks[0].x, landmarks[0].y, landmarks[0].z),
               std::make_tuple(1.5f, 2.5f, 3.5f));
     EXPECT_EQ(landmarks[1].x, 0.0f);
-    EXPECT_EQ(landmarks[1].y, INFINITY);
+    EXPECT_EQ(landmarks[1].y, 1e30f);
     EXPECT_EQ(landmarks[1].z, 0.0f);
     EXPECT_EQ(std::make_tuple(landmarks[15].x, landmarks[15].y, landmarks[15].z),
               std::make_tuple(4.0f, 5.0f, 6.0f));

@@ -1,7 +1,9 @@
 // The Khronos glTF validator for tests, run through Node. The validator's npm package is
 // installed on first use into a folder of the build tree (under a lock, as tests run side by
 // side), so a fresh machine with Node and npm runs the check; without them, or without the
-// package to be had, the result says why and the test skips.
+// package to be had, the result says why and the test skips. The package's tarball is fetched
+// first and installed only when its SHA-512 is the one pinned here: code from the registry is
+// never run unchecked.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +15,11 @@
 namespace kinovo::testing {
 
 inline constexpr const char* kGltfValidatorPackage = "gltf-validator@2.0.0-dev.3.10";
+inline constexpr const char* kGltfValidatorTarball = "gltf-validator-2.0.0-dev.3.10.tgz";
+// sha512sum of the tarball (the registry's own integrity, sha512-odJ4k0tRk..., in hexadecimal).
+inline constexpr const char* kGltfValidatorSha512 =
+    "a1d278934b519065e20c69fbf320c183e7c16c022f0675f187747002d6b47a64"
+    "b11adc9a80513c078c442c1d6861edd2e510fc0a2dee640b1969ab1c1f62c011";
 
 struct GltfValidation {
     std::string unavailable;  // why the validator could not run; empty when it ran
@@ -43,11 +50,17 @@ inline std::string InstallGltfValidator(const std::string& folder) {
         return "Node.js and npm are not installed (scripts/install-packages.sh installs them)";
     }
     const std::string installed = folder + "/node_modules/gltf-validator/package.json";
-    const std::string output =
-        RunCommand("mkdir -p '" + folder + "' && flock '" + folder + "/.lock' sh -c 'test -f \"" +
-                       installed + "\" || npm install --prefix \"" + folder +
-                       "\" --no-audit --no-fund --no-save " + kGltfValidatorPackage + "' 2>&1",
-                   status);
+    // Fetched, checked against the pinned digest, then installed from the checked file, with the
+    // package's install scripts off.
+    const std::string install = "test -f \"" + installed + "\" || { cd \"" + folder +
+                                "\" && npm pack --silent " + kGltfValidatorPackage +
+                                " >/dev/null && echo \"" + kGltfValidatorSha512 + "  " +
+                                kGltfValidatorTarball + "\" | sha512sum --check --quiet && " +
+                                "npm install --prefix . --no-audit --no-fund --no-save " +
+                                "--ignore-scripts \"./" + kGltfValidatorTarball + "\"; }";
+    const std::string output = RunCommand(
+        "mkdir -p '" + folder + "' && flock '" + folder + "/.lock' sh -c '" + install + "' 2>&1",
+        status);
     if (status != 0) {
         return "the glTF validator package could not be installed: " + output;
     }

@@ -55,11 +55,32 @@ TEST(SceneSetup, AnEffectMissingAParameterEndsTheProgramWithEFail) {
         effect.replace(at, 12, "g_vLightPosW");
     }
     ASSERT_GT(renamed, 1u);
-    StartUp startUp(effect);
-    EXPECT_FALSE(startUp.started);
-    ASSERT_EQ(startUp.messages.size(), 1u);
-    EXPECT_EQ(startUp.messages[0], "E_FAIL");
-    EXPECT_EQ(startUp.app.ExitCode(), 0x05);  // the low byte of 0x80004005
+    // The box names the code; standard error says what the file lacks.
+    const struct {
+        const char* what;
+        std::string effect;
+        const char* lacks;
+    } cases[] = {
+        {"a parameter renamed", effect,
+         "MyShader.fx: error: the effect lacks the parameter 'g_vLightPosG'\n"},
+        {"an empty file", "",
+         "MyShader.fx: error: the effect is empty: it declares no technique and no parameter, "
+         "and needs the techniques 'PhongShader', 'PlaneShadowShader', 'BodyShader' and "
+         "'BodyShadowShader', and the parameters 'g_mWorld', 'g_mWorldI', 'g_mWorldViewProj', "
+         "'g_mWorldViewIT', 'g_mViewProj', 'g_vEyePos', 'g_vLightPosL', 'g_vLightPosG', "
+         "'g_vAmbiColor', 'g_vDiffColor' and 'g_mMatrixPallet'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::testing::internal::CaptureStderr();
+        StartUp startUp(c.effect);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(startUp.started);
+        ASSERT_EQ(startUp.messages.size(), 1u);
+        EXPECT_EQ(startUp.messages[0], "E_FAIL");
+        EXPECT_EQ(startUp.app.ExitCode(), 0x05);  // the low byte of 0x80004005
+        EXPECT_NE(log.find(c.lacks), std::string::npos) << log;
+    }
 }
 
 TEST(SceneSetup, AShaderThatDoesNotCompileIsNamedAndLogged) {

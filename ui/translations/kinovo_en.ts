@@ -1268,11 +1268,6 @@
         <translation>The body is left out: the landmark file &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <source>The body is left out: the landmark file &quot;%1&quot; does not hold the sixteen landmarks.</source>
-        <comment>body_landmarks_incomplete</comment>
-        <translation>The body is left out: the landmark file &quot;%1&quot; does not hold the sixteen landmarks.</translation>
-    </message>
-    <message>
         <source>The body is left out: the body mesh &quot;%1&quot; cannot be read or used.</source>
         <comment>body_mesh_unusable</comment>
         <translation>The body is left out: the body mesh &quot;%1&quot; cannot be read or used.</translation>
@@ -1536,6 +1531,51 @@
         <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>
         <comment>classic_no_size</comment>
         <translation>The body cannot be measured: at frame %1 its markers all lie at one point.</translation>
+    </message>
+    <message>
+        <source>All %1 of the file&apos;s points are a model&apos;s outputs listed under %2, not marker positions: the file holds no markers.</source>
+        <comment>c3d_only_model_outputs</comment>
+        <translation>All %1 of the file&apos;s points are a model&apos;s outputs listed under %2, not marker positions: the file holds no markers.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: it changed while it was read.</source>
+        <comment>file_changed_while_read</comment>
+        <translation>The file %1 cannot be read: it changed while it was read.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is read as a marker label, not as a number (a mapping&apos;s numbers are finite and written with digits), so %2</source>
+        <comment>mapping_label_like_number</comment>
+        <translation>&apos;%1&apos; is read as a marker label, not as a number (a mapping&apos;s numbers are finite and written with digits), so %2</translation>
+    </message>
+    <message>
+        <source>The body is left out: the landmark file &quot;%1&quot; %2</source>
+        <comment>body_landmarks_refused</comment>
+        <translation>The body is left out: the landmark file &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>does not hold the sixteen landmarks.</source>
+        <comment>landmarks_incomplete</comment>
+        <translation>does not hold the sixteen landmarks.</translation>
+    </message>
+    <message>
+        <source>gives a value that is not a finite number on line %1: &quot;%2&quot;.</source>
+        <comment>landmarks_not_finite</comment>
+        <translation>gives a value that is not a finite number on line %1: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <comment>write_to_folder</comment>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <comment>write_to_socket</comment>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>it is written twice, as %1 too</source>
+        <comment>write_twice</comment>
+        <translation>it is written twice, as %1 too</translation>
     </message>
 </context>
 <context>

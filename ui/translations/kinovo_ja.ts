@@ -1267,11 +1267,6 @@
         <translation>体は表示しません: ランドマーク ファイル &quot;%1&quot; を読み込めません。</translation>
     </message>
     <message>
-        <source>The body is left out: the landmark file &quot;%1&quot; does not hold the sixteen landmarks.</source>
-        <comment>body_landmarks_incomplete</comment>
-        <translation>体は表示しません: ランドマーク ファイル &quot;%1&quot; に 16 個のランドマークがそろっていません。</translation>
-    </message>
-    <message>
         <source>The body is left out: the body mesh &quot;%1&quot; cannot be read or used.</source>
         <comment>body_mesh_unusable</comment>
         <translation>体は表示しません: 体のメッシュ &quot;%1&quot; を読み込めないか、使えません。</translation>
@@ -1535,6 +1530,51 @@
         <source>The body cannot be measured: at frame %1 its markers all lie at one point.</source>
         <comment>classic_no_size</comment>
         <translation>体を計測できません: フレーム %1 でマーカーがすべて1点に重なっています。</translation>
+    </message>
+    <message>
+        <source>All %1 of the file&apos;s points are a model&apos;s outputs listed under %2, not marker positions: the file holds no markers.</source>
+        <comment>c3d_only_model_outputs</comment>
+        <translation>ファイルの %1 個の点はすべて %2 に挙げられたモデルの出力で、マーカーの位置ではありません: ファイルにマーカーがありません。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: it changed while it was read.</source>
+        <comment>file_changed_while_read</comment>
+        <translation>ファイル %1 を読み込めません: 読み込み中にファイルが変わりました。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is read as a marker label, not as a number (a mapping&apos;s numbers are finite and written with digits), so %2</source>
+        <comment>mapping_label_like_number</comment>
+        <translation>&apos;%1&apos; は数ではなくマーカーのラベルとして読まれます (マッピングの数は有限で、数字で書きます)。そのため %2</translation>
+    </message>
+    <message>
+        <source>The body is left out: the landmark file &quot;%1&quot; %2</source>
+        <comment>body_landmarks_refused</comment>
+        <translation>体は表示しません: ランドマーク ファイル &quot;%1&quot; は %2</translation>
+    </message>
+    <message>
+        <source>does not hold the sixteen landmarks.</source>
+        <comment>landmarks_incomplete</comment>
+        <translation>16 個のランドマークがそろっていません。</translation>
+    </message>
+    <message>
+        <source>gives a value that is not a finite number on line %1: &quot;%2&quot;.</source>
+        <comment>landmarks_not_finite</comment>
+        <translation>%1 行目に有限の数でない値 &quot;%2&quot; があります。</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <comment>write_to_folder</comment>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <comment>write_to_socket</comment>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>it is written twice, as %1 too</source>
+        <comment>write_twice</comment>
+        <translation>%1 としても書き込まれます</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // mappings, labels past 255, saturated frame counts, analog samples between the frames, what real
 // exporters leave out) and on real recordings from other laboratories.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -182,6 +183,56 @@ INSTANTIATE_TEST_SUITE_P(EveryProcessor, C3dStorage,
                                            StorageCase{C3dProcessor::mips, true},
                                            StorageCase{C3dProcessor::mips, false}),
                          [](const auto& info) { return StorageName(info.param); });
+
+// Intel floats are read by the fast path for axes only permuted and signed, big-endian floats by
+// the general one: the same values, special ones among them, must give the same samples bit for
+// bit and the same gaps, whichever way up the room is.
+TEST(C3dReader, TheFastFloatPathGivesTheGeneralPathsSamplesBitForBit) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<C3dSample> values = {
+        {1.5, -2.25, 900.0, 1.0}, {0.0, -0.0, 5.0, 1.0},         {-0.0, -0.0, -0.0, 1.0},
+        {0.0, 0.0, 0.0, 0.0},     {1.0, kNaN, 2.0, 1.0},         {1.0, 2.0, kInf, 1.0},
+        {-kInf, 2.0, 3.0, 1.0},   {4.0, 5.0, 6.0, -1.0},         {4.0, 5.0, 6.0, -0.0},
+        {4.0, 5.0, 6.0, kNaN},    {3.0e38, -3.0e38, 1e-40, 0.5}, {-7.0, 0.0, 0.0, 2.0},
+    };
+    for (const char* up : {"+Z", "-Z", "+Y", "-Y", "+X", "-X"}) {
+        SCOPED_TRACE(up);
+        std::vector<std::vector<std::uint32_t>> bits;
+        std::vector<std::vector<bool>> seen;
+        for (const C3dProcessor processor : {C3dProcessor::intel, C3dProcessor::mips}) {
+            C3dWriter writer;
+            writer.processor = processor;
+            writer.yScreen = up;
+            writer.labels.assign(values.size(), "P");
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                writer.labels[k] += std::to_string(k);
+            }
+            writer.frames = 3;
+            writer.sample = [&](std::size_t, std::size_t k) { return values[k]; };
+            const Result<Capture> result = Read(writer);
+            ASSERT_TRUE(result) << result.Message();
+            const MarkerData& data = result.Value().points;
+            bits.emplace_back();
+            seen.emplace_back();
+            for (std::size_t f = 0; f < data.FrameCount(); ++f) {
+                for (std::size_t k = 0; k < data.MarkerCount(); ++k) {
+                    const Sample3f& sample = data.FrameSamples(f)[k];
+                    for (const float c : {sample.x, sample.y, sample.z}) {
+                        bits.back().push_back(std::bit_cast<std::uint32_t>(c));
+                    }
+                    seen.back().push_back(data.IsValid(f, k));
+                }
+            }
+        }
+        EXPECT_EQ(bits[0], bits[1]);
+        EXPECT_EQ(seen[0], seen[1]);
+        // Only the finite points away from the origin with a residual of 0 or more are seen.
+        const std::vector<bool> expected = {true,  true,  false, false, false, false,
+                                            false, false, true,  false, true,  true};
+        EXPECT_EQ(std::vector<bool>(seen[0].begin(), seen[0].begin() + 12), expected);
+    }
+}
 
 // VAX floats written by hand, bytes as they lie in a DEC file: the word with sign and exponent
 // first, each word little-endian.

@@ -60,6 +60,10 @@ TEST(TrcReader, ReadsTheRecordingWhateverTheLayout) {
          Replace(Replace(Replace(plain, "X2", "X7"), "Y2", "Y7"), "Z2", "Z7")},
         {"no blank line after the header", Replace(plain, "Z2\n\n", "Z2\n")},
         {"a byte-order mark", "\xEF\xBB\xBF" + plain},
+        {"CR-only line ends", Replace(plain, "\n", "\r")},
+        {"spaces between fields, one stray tab in the header",
+         Replace(Replace(Replace(plain, "\t\t\t\n3\t", "\tNaN\tNaN\tNaN\n3\t"), "\t", " "),
+                 "DataRate CameraRate", "DataRate\tCameraRate")},
         {"runs of tabs between the header's keys and between its values",
          Replace(
              Replace(plain, "DataRate\tCameraRate\tNumFrames", "DataRate\t\tCameraRate\tNumFrames"),

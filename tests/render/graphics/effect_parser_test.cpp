@@ -91,7 +91,7 @@ TEST(EffectParser, ReadsTheShippedEffect) {
 TEST(EffectParser, ReadsTypesArraysInitialValuesAndStates) {
     const std::string text = std::string(R"(// a comment
 float  a = 0.5;
-float2 b = { 1, -2.5e1 };
+float2 b = { +1, -2.5e1 };
 float3 c[2] = { 1, 2, 3, 4, 5, 6, };
 /* block
    comment */ float4x4 m = { 1,0,0,0, 0,1,0,0, 0,0,1,0, 7,8,9,1 };
@@ -174,6 +174,9 @@ TEST(EffectParser, ErrorsNameTheirLine) {
         {"float4 a[0];\n", 1},
         {"float4 a[99999999999999999999999];\n", 1},
         {"float4 a = { 1e99, 0, 0, 0 };\n", 1},
+        // A plus sign and a minus sign: no number, where dropping the plus read -1.
+        {"float a;\nfloat b = +-1;\n", 2},
+        {"float2 a = { 1, ++1 };\n", 1},
         {"\n\n/* never closed\n\n", 3},
         {"technique T {\n}\n", 1},
         {"technique T {" + pass + "}\ntechnique T {" + pass + "}\n", 7},

@@ -1,0 +1,92 @@
+#include "core/io/output_transaction.h"
+
+#include <limits.h>
+#include <stdlib.h>
+
+#include <utility>
+
+#include "core/io/direct_output.h"
+
+namespace kinovo {
+
+namespace {
+
+// The place a path names, spelt one way only: its folder's canonical path and its own name, so
+// that "out/a.bvh", "./out/a.bvh" and a link's target are one place.
+std::string Canonical(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    char resolved[PATH_MAX];
+    if (realpath(folder.c_str(), resolved) == nullptr) {
+        return path;
+    }
+    return std::string(resolved) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+bool SamePlace(const OutputTarget& a, const OutputTarget& b) {
+    if (a.kind != b.kind) {
+        return false;
+    }
+    return a.kind == OutputKind::descriptor ? a.descriptor == b.descriptor
+                                            : Canonical(a.path) == Canonical(b.path);
+}
+
+}  // namespace
+
+COutputTransaction::~COutputTransaction() = default;
+
+Status COutputTransaction::Write(const std::string& path, std::string content) {
+    Result<OutputTarget> resolved = ResolveOutputPath(path);
+    if (!resolved) {
+        return resolved.GetStatus();
+    }
+    Output output{path, std::move(resolved).Value(), std::nullopt, {}};
+    for (const Output& other : m_outputs) {
+        if (SamePlace(other.target, output.target)) {
+            return CannotWrite(path, MakeMessage(MessageId::writeTwice, "\"" + other.shown + "\""));
+        }
+    }
+    if (output.target.kind != OutputKind::file) {
+        output.content = std::move(content);
+        m_outputs.push_back(std::move(output));
+        return Status::Ok();
+    }
+    Result<CTemporaryFile> temporary = CTemporaryFile::Create(output.target.path, path);
+    if (!temporary) {
+        return temporary.GetStatus();
+    }
+    CTemporaryFile& file = temporary.Value();
+    Status written = file.Write(content);
+    if (written) {
+        written = file.Finish(output.target.exists ? std::optional(output.target.permissions)
+                                                   : std::nullopt);
+    }
+    if (!written) {
+        return written;  // the temporary goes with `temporary`
+    }
+    output.temporary = std::move(temporary).Value();
+    m_outputs.push_back(std::move(output));
+    return Status::Ok();
+}
+
+Status COutputTransaction::Commit() {
+    std::vector<Output> outputs = std::exchange(m_outputs, {});
+    for (const Output& output : outputs) {
+        if (!output.temporary) {
+            if (Status written = WriteDirectly(output.target, output.shown, output.content);
+                !written) {
+                return written;  // the temporaries go with `outputs`
+            }
+        }
+    }
+    for (Output& output : outputs) {
+        if (output.temporary) {
+            if (Status placed = output.temporary->PutInPlace(); !placed) {
+                return placed;
+            }
+        }
+    }
+    return Status::Ok();
+}
+
+}  // namespace kinovo
