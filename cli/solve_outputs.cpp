@@ -13,7 +13,7 @@
 
 #ifdef KINOVO_GLTF_WITH_BODY
 #include "render/export/gltf_take_export.h"
-#include "render/scene/scene_files.h"
+#include "render/skin/data_folders.h"
 #endif
 
 namespace kinovo {
@@ -48,8 +48,10 @@ Status WriteGltf(const OutputSource& source, const std::string& path) {
 #ifdef KINOVO_GLTF_WITH_BODY
     // The body template is found where the viewer finds it; without its files the skeleton and
     // the motion are written alone.
-    const SceneFiles files = LocateSceneFiles(SceneFileFolders(source.settings.programFolder));
-    const BodyFiles body{files.landmarks, files.mesh};
+    const std::vector<std::string> folders = DataFileFolders(source.settings.programFolder);
+    const BodyFiles names;
+    const BodyFiles body{LocateDataFile(names.landmarks, folders),
+                         LocateDataFile(names.mesh, folders)};
     const Result<GltfExportReport> written =
         ExportTakeGltf(path, *solution.figure, *solution.motion, solution.body, solved, &body);
     return written ? Status::Ok() : written.GetStatus();
