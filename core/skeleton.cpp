@@ -121,4 +121,22 @@ Vector3 CFigure::GetJointPosition(std::size_t j) const {
     return Vec3TransformCoord(GetJointPositionInRoot(j), root->GetLocalMatrix());
 }
 
+namespace {
+
+std::unique_ptr<CJoint> CopyJoint(const CJoint& joint, CJoint* parent) {
+    auto copy = std::make_unique<CJoint>(joint.name.c_str(), joint.offset, parent);
+    copy->translation = joint.translation;
+    copy->rotation = joint.rotation;
+    for (std::size_t i = 0; i < joint.GetChildCount(); ++i) {
+        copy->AddChild(CopyJoint(*joint.ChildJoint(i), copy.get()));
+    }
+    return copy;
+}
+
+}  // namespace
+
+void CopyFigure(const CFigure& from, CFigure& to) {
+    to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
+}
+
 }  // namespace kinovo

@@ -84,4 +84,8 @@ public:
     std::vector<CJoint*> joints;   // every joint in pre-order; not owning
 };
 
+// Makes `to` a copy of from's tree: names, offsets, rotations and translations, in the same
+// pre-order, so each of several threads can pose a figure of its own.
+void CopyFigure(const CFigure& from, CFigure& to);
+
 }  // namespace kinovo

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace kinovo {
 
@@ -60,27 +61,54 @@ Status WriteAll(int descriptor, const std::string& shown, std::string_view conte
 
 }  // namespace
 
-Status WriteDirectly(const OutputTarget& target, const std::string& shown,
-                     std::string_view content) {
+Result<CDirectOutput> CDirectOutput::Open(const OutputTarget& target, const std::string& shown) {
     if (target.kind == OutputKind::descriptor) {
-        return WriteAll(target.descriptor, shown, content);
+        return CDirectOutput(shown, target.descriptor, false);
     }
     const int descriptor = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return CannotWrite(shown, errno);
     }
+    CDirectOutput output(shown, descriptor, true);
     struct stat info {};
-    Status written = fstat(descriptor, &info) != 0 ? CannotWrite(shown, errno) : Status::Ok();
-    if (written && S_ISREG(info.st_mode) && ftruncate(descriptor, 0) != 0) {
-        written = CannotWrite(shown, errno);
+    if (fstat(descriptor, &info) != 0 || (S_ISREG(info.st_mode) && ftruncate(descriptor, 0) != 0)) {
+        return CannotWrite(shown, errno);
     }
-    if (written) {
-        written = WriteAll(descriptor, shown, content);
+    return output;
+}
+
+CDirectOutput::CDirectOutput(CDirectOutput&& other) noexcept
+    : m_shown(std::move(other.m_shown)),
+      m_nDescriptor(std::exchange(other.m_nDescriptor, -1)),
+      m_bOwned(std::exchange(other.m_bOwned, false)) {}
+
+CDirectOutput::~CDirectOutput() {
+    if (m_bOwned && m_nDescriptor >= 0) {
+        close(m_nDescriptor);
     }
-    if (close(descriptor) != 0 && written) {
-        written = CannotWrite(shown, errno);
+}
+
+Status CDirectOutput::Write(std::string_view piece) {
+    return WriteAll(m_nDescriptor, m_shown, piece);
+}
+
+Status CDirectOutput::Close() {
+    const int descriptor = std::exchange(m_nDescriptor, -1);
+    if (m_bOwned && descriptor >= 0 && close(descriptor) != 0) {
+        return CannotWrite(m_shown, errno);
     }
-    return written;
+    return Status::Ok();
+}
+
+Status WriteDirectly(const OutputTarget& target, const std::string& shown,
+                     std::string_view content) {
+    Result<CDirectOutput> output = CDirectOutput::Open(target, shown);
+    if (!output) {
+        return output.GetStatus();
+    }
+    Status written = output.Value().Write(content);
+    const Status closed = output.Value().Close();
+    return written ? closed : written;
 }
 
 }  // namespace kinovo

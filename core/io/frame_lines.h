@@ -1,7 +1,9 @@
-// The text of many frames, one line or row each, written side by side on the machine's cores: an
-// hour-long motion's BVH or angle table is tens of millions of numbers. Each thread writes a part
-// of kLinePartFrames frames at a time, and the parts are joined in frame order, so the text is
-// what one thread writing every frame in turn gives.
+// The text of many frames, one line or row each (or one row per marker of a frame), written side
+// by side on the machine's cores: an hour-long motion's BVH or an hour's markers table is tens of
+// millions of numbers. Each round, every thread writes a part of consecutive frames, and the parts
+// go on in frame order, so the text is what one thread writing every frame in turn gives. The
+// parts are sized to about kLinePartBytes each (measured on the first round), so that a streamed
+// text holds no more than a round of them, whatever a frame's size.
 #pragma once
 
 #include <algorithm>
@@ -9,36 +11,50 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/frame_blocks.h"
+#include "core/io/text_stream.h"
 
 namespace kinovo {
 
-inline constexpr std::uint32_t kLinePartFrames = 2048;
+inline constexpr std::size_t kLinePartBytes = std::size_t{2} << 20;
+// The first round's parts, which measure a frame's text.
+inline constexpr std::uint32_t kFirstPartFrames = 64;
+inline constexpr std::uint32_t kMostPartFrames = 1u << 16;
 
-// Appends appendFrame(part, f) for the frames first <= f < end to text, in frame order.
-// appendFrame may throw std::bad_alloc only, which is thrown again here once every thread is done.
-template <class AppendFrame>
-void AppendFrameLines(std::string& text, std::uint32_t first, std::uint32_t end,
-                      AppendFrame appendFrame) {
+// Gives the text of the frames first <= f < end to sink, part by part in frame order. Each thread
+// writes its frames with an appender of its own, made by makeAppender() on the calling thread
+// (state such as a figure to pose): appender(part, f) appends frame f to part. An appender may
+// throw std::bad_alloc only, which is thrown again here once every thread is done. The sink's
+// first failure ends the streaming and is returned.
+template <class MakeAppender>
+Status StreamFrameLines(std::uint32_t first, std::uint32_t end, MakeAppender makeAppender,
+                        const TextSink& sink) {
     if (first >= end) {
-        return;
+        return Status::Ok();
     }
     const unsigned threads = FrameThreads(0, end - first);
+    std::vector<decltype(makeAppender())> appenders;
+    appenders.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) {
+        appenders.push_back(makeAppender());
+    }
     std::vector<std::string> parts(threads);
     std::atomic<bool> outOfMemory{false};
-    const std::size_t textBefore = text.size();
-    for (std::uint64_t from = first; from < end; from += threads * kLinePartFrames) {
+    std::uint32_t partFrames = kFirstPartFrames;
+    for (std::uint64_t from = first; from < end;) {
+        const std::uint64_t roundFrames = std::uint64_t{threads} * partFrames;
         RunSideBySide(threads, [&](unsigned t) {
-            const auto partFirst = static_cast<std::uint32_t>(
-                std::min<std::uint64_t>(end, from + t * kLinePartFrames));
+            const auto partFirst =
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(end, from + t * partFrames));
             const auto partEnd = static_cast<std::uint32_t>(
-                std::min<std::uint64_t>(end, std::uint64_t{partFirst} + kLinePartFrames));
+                std::min<std::uint64_t>(end, std::uint64_t{partFirst} + partFrames));
             parts[t].clear();
             try {
                 for (std::uint32_t f = partFirst; f < partEnd; ++f) {
-                    appendFrame(parts[t], f);
+                    appenders[t](parts[t], f);
                 }
             } catch (const std::bad_alloc&) {
                 outOfMemory = true;
@@ -47,18 +63,44 @@ void AppendFrameLines(std::string& text, std::uint32_t first, std::uint32_t end,
         if (outOfMemory) {
             throw std::bad_alloc();
         }
+        std::size_t bytes = 0;
         for (const std::string& part : parts) {
-            text += part;
+            if (!part.empty()) {
+                if (Status given = sink(part); !given) {
+                    return given;
+                }
+            }
+            bytes += part.size();
         }
-        // Room for the rest at the first round's length per frame and a little more, so that
-        // the text is not moved as it grows.
-        if (from == first) {
-            const std::uint64_t done =
-                std::min<std::uint64_t>(end - first, threads * kLinePartFrames);
-            const std::size_t perFrame = (text.size() - textBefore) / done + 1;
-            text.reserve(text.size() + (end - first - done) * perFrame * 21 / 20);
-        }
+        const std::uint64_t done = std::min<std::uint64_t>(end - from, roundFrames);
+        from += done;
+        const std::size_t perFrame = std::max<std::size_t>(1, bytes / done);
+        partFrames = static_cast<std::uint32_t>(
+            std::clamp<std::size_t>(kLinePartBytes / perFrame, 1, kMostPartFrames));
     }
+    return Status::Ok();
+}
+
+// Appends appendFrame(part, f) for the frames first <= f < end to text, in frame order.
+// appendFrame may throw std::bad_alloc only, which is thrown again here once every thread is done.
+template <class AppendFrame>
+void AppendFrameLines(std::string& text, std::uint32_t first, std::uint32_t end,
+                      AppendFrame appendFrame) {
+    bool reserved = false;
+    const std::size_t textBefore = text.size();
+    StreamFrameLines(
+        first, end, [&appendFrame] { return appendFrame; },
+        [&](std::string_view part) {
+            text.append(part);
+            // Room for the rest at the first round's length per frame and a little more, so that
+            // the text is not moved as it grows.
+            if (!reserved) {
+                reserved = true;
+                const std::size_t perFrame = (text.size() - textBefore) / kFirstPartFrames + 1;
+                text.reserve(text.size() + std::size_t{end - first} * perFrame * 21 / 20);
+            }
+            return Status::Ok();
+        });
 }
 
 }  // namespace kinovo

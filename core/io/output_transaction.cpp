@@ -35,7 +35,23 @@ bool SamePlace(const OutputTarget& a, const OutputTarget& b) {
 
 COutputTransaction::~COutputTransaction() = default;
 
+Status COutputTransaction::WriteStream(const Output& output) {
+    Result<CDirectOutput> stream = CDirectOutput::Open(output.target, output.shown);
+    if (!stream) {
+        return stream.GetStatus();
+    }
+    CDirectOutput& open = stream.Value();
+    const Status written =
+        output.produce([&open](std::string_view piece) { return open.Write(piece); });
+    const Status closed = open.Close();
+    return written ? closed : written;
+}
+
 Status COutputTransaction::Write(const std::string& path, std::string content) {
+    return Write(path, [text = std::move(content)](const TextSink& sink) { return sink(text); });
+}
+
+Status COutputTransaction::Write(const std::string& path, TextProducer produce) {
     Result<OutputTarget> resolved = ResolveOutputPath(path);
     if (!resolved) {
         return resolved.GetStatus();
@@ -47,7 +63,7 @@ Status COutputTransaction::Write(const std::string& path, std::string content) {
         }
     }
     if (output.target.kind != OutputKind::file) {
-        output.content = std::move(content);
+        output.produce = std::move(produce);
         m_outputs.push_back(std::move(output));
         return Status::Ok();
     }
@@ -56,7 +72,7 @@ Status COutputTransaction::Write(const std::string& path, std::string content) {
         return temporary.GetStatus();
     }
     CTemporaryFile& file = temporary.Value();
-    Status written = file.Write(content);
+    Status written = produce([&file](std::string_view piece) { return file.Write(piece); });
     if (written) {
         written = file.Finish(output.target.exists ? std::optional(output.target.permissions)
                                                    : std::nullopt);
@@ -73,8 +89,7 @@ Status COutputTransaction::Commit() {
     std::vector<Output> outputs = std::exchange(m_outputs, {});
     for (const Output& output : outputs) {
         if (!output.temporary) {
-            if (Status written = WriteDirectly(output.target, output.shown, output.content);
-                !written) {
+            if (Status written = WriteStream(output); !written) {
                 return written;  // the temporaries go with `outputs`
             }
         }

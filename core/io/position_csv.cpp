@@ -1,8 +1,11 @@
 #include "core/io/position_csv.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <memory>
 #include <vector>
+
+#include "core/io/frame_lines.h"
 
 namespace kinovo {
 
@@ -21,43 +24,76 @@ std::string CsvField(const std::string& name) {
     return field + "\"";
 }
 
-// "frame,[time,]name,x,y,z": the time where the table has one (negative: none).
-void AppendRow(std::string& csv, std::uint32_t frame, double time, const std::string& name,
+// A number to nine significant digits, as printf's "%.9g" writes it.
+char* PutNumber(char* out, char* last, double value) {
+    return std::to_chars(out, last, value, std::chars_format::general, 9).ptr;
+}
+
+// "frame,[time,]name,x,y,z": the time where the table has one (negative: none); empty fields
+// where xyz is null.
+void AppendRow(std::string& csv, std::uint32_t frame, double time, std::string_view name,
                const float* xyz) {
-    char row[128];
+    char row[160];
+    char* const last = row + sizeof row;
+    char* out = std::to_chars(row, last, frame).ptr;
+    *out++ = ',';
     if (time >= 0.0) {
-        std::snprintf(row, sizeof row, "%u,%.9g,", frame, time);
-    } else {
-        std::snprintf(row, sizeof row, "%u,", frame);
+        out = PutNumber(out, last, time);
+        *out++ = ',';
     }
-    csv += row;
+    csv.append(row, out);
     csv += name;
     if (xyz == nullptr) {
         csv += ",,,\n";
         return;
     }
-    std::snprintf(row, sizeof row, ",%.9g,%.9g,%.9g\n", xyz[0], xyz[1], xyz[2]);
-    csv += row;
+    out = row;
+    for (int c = 0; c < 3; ++c) {
+        *out++ = ',';
+        out = PutNumber(out, last, xyz[c]);
+    }
+    *out++ = '\n';
+    csv.append(row, out);
 }
 
-}  // namespace
+// A sink that collects the text, for the tables asked for whole.
+std::string Collected(const std::function<Status(const TextSink&)>& stream) {
+    std::string text;
+    stream([&text](std::string_view piece) {
+        text += piece;
+        return Status::Ok();
+    });
+    return text;
+}
 
-std::string FormatJointsCsv(CFigure& figure, const CMotionData& motion, const SolvedMask& solved,
-                            std::uint32_t first, std::uint32_t end) {
-    std::string csv = "frame,time,joint,x,y,z\n";
-    for (std::uint32_t f = first; f < end && f < motion.frameCount; ++f) {
-        ApplyMotionFrame(figure, motion, f);
-        const double time = f / motion.frameRate;
+// Poses its own copy of the figure at each frame and writes the frame's joints.
+class CJointRows {
+public:
+    CJointRows(const CFigure& figure, const CMotionData& motion, const SolvedMask& solved)
+        : m_pFigure(std::make_shared<CFigure>()), m_motion(motion), m_solved(solved) {
+        CopyFigure(figure, *m_pFigure);
+        for (std::size_t j = 0; j < m_pFigure->JointCount(); ++j) {
+            m_names.push_back(std::to_string(j));
+        }
+    }
+
+    void operator()(std::string& csv, std::uint32_t f) {
+        CFigure& figure = *m_pFigure;
+        ApplyMotionFrame(figure, m_motion, f);
+        const double time = f / m_motion.frameRate;
         for (std::size_t j = 0; j < figure.JointCount(); ++j) {
             const Vector3 p = figure.GetJointPosition(j);
             const float xyz[3] = {p.x, p.y, p.z};
-            AppendRow(csv, f, time, std::to_string(j), solved.IsSolved(f, j) ? xyz : nullptr);
+            AppendRow(csv, f, time, m_names[j], m_solved.IsSolved(f, j) ? xyz : nullptr);
         }
     }
-    return csv;
-}
 
-namespace {
+private:
+    std::shared_ptr<CFigure> m_pFigure;
+    const CMotionData& m_motion;
+    const SolvedMask& m_solved;
+    std::vector<std::string> m_names;
+};
 
 std::vector<std::string> CsvNames(const MarkerView& markers) {
     std::vector<std::string> names;
@@ -86,16 +122,47 @@ void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerView& marke
 
 }  // namespace
 
-std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end,
-                             bool filledColumn) {
-    std::string csv = filledColumn ? "frame,marker,x,y,z,filled\n" : "frame,marker,x,y,z\n";
+Status StreamJointsCsv(const CFigure& figure, const CMotionData& motion, const SolvedMask& solved,
+                       std::uint32_t first, std::uint32_t end, const TextSink& sink) {
+    if (Status given = sink("frame,time,joint,x,y,z\n"); !given) {
+        return given;
+    }
+    end = std::min(end, motion.frameCount);
+    return StreamFrameLines(
+        first, end, [&] { return CJointRows(figure, motion, solved); }, sink);
+}
+
+std::string FormatJointsCsv(const CFigure& figure, const CMotionData& motion,
+                            const SolvedMask& solved, std::uint32_t first, std::uint32_t end) {
+    return Collected([&](const TextSink& sink) {
+        return StreamJointsCsv(figure, motion, solved, first, end, sink);
+    });
+}
+
+Status StreamMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end,
+                        bool filledColumn, const TextSink& sink) {
+    if (Status given = sink(filledColumn ? "frame,marker,x,y,z,filled\n" : "frame,marker,x,y,z\n");
+        !given) {
+        return given;
+    }
     const std::vector<std::string> names = CsvNames(markers);
     const auto frames =
         static_cast<std::uint32_t>(std::min<std::size_t>(end, markers.FrameCount()));
-    for (std::uint32_t f = first; f < frames; ++f) {
-        AppendMarkerRows(csv, f, markers, names, filledColumn);
-    }
-    return csv;
+    return StreamFrameLines(
+        first, frames,
+        [&] {
+            return [&](std::string& csv, std::uint32_t f) {
+                AppendMarkerRows(csv, f, markers, names, filledColumn);
+            };
+        },
+        sink);
+}
+
+std::string FormatMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uint32_t end,
+                             bool filledColumn) {
+    return Collected([&](const TextSink& sink) {
+        return StreamMarkersCsv(markers, first, end, filledColumn, sink);
+    });
 }
 
 }  // namespace kinovo

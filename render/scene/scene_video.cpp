@@ -17,17 +17,6 @@ namespace {
 // A frame time that lands on a take's frame within rounding belongs to that frame.
 constexpr double kTimeEpsilon = 1e-9;
 
-// A copy of figure's tree: names, offsets and translations, in the same pre-order.
-std::unique_ptr<CJoint> CopyJoint(const CJoint& joint, CJoint* parent) {
-    auto copy = std::make_unique<CJoint>(joint.name.c_str(), joint.offset, parent);
-    copy->translation = joint.translation;
-    copy->rotation = joint.rotation;
-    for (std::size_t i = 0; i < joint.GetChildCount(); ++i) {
-        copy->AddChild(CopyJoint(*joint.ChildJoint(i), copy.get()));
-    }
-    return copy;
-}
-
 }  // namespace
 
 std::uint32_t VideoFrameCount(std::uint32_t sourceFrames, double takeRate, double videoRate) {
@@ -48,13 +37,10 @@ std::uint32_t VideoSourceFrame(std::uint32_t i, std::uint32_t sourceFrames, doub
 }
 
 void CopyFigures(const LoadedTake& take, VideoFigures& figures) {
-    const auto copy = [](const CFigure& from, CFigure& to) {
-        to.SetRoot(from.root ? CopyJoint(*from.root, nullptr) : nullptr);
-    };
-    copy(*take.solution.figure, figures.first);
+    CopyFigure(*take.solution.figure, figures.first);
     figures.others = std::vector<CFigure>(take.otherBodies.size());
     for (std::size_t b = 0; b < take.otherBodies.size(); ++b) {
-        copy(*take.otherBodies[b].solution.figure, figures.others[b]);
+        CopyFigure(*take.otherBodies[b].solution.figure, figures.others[b]);
     }
 }
 
