@@ -1,11 +1,11 @@
 // The space a take's subject covers over the whole take, for framing a recording in which the
 // subject moves through the room (a walk): the box around the markers and the solved skeleton of
-// frames spread evenly over the take, and their shadows. A stray point (an unlabelled reflection, a marker swapped for
-// a frame or two) must not pull the camera back: each frame's box is taken, and each of its sides
-// replaced by the median of that side over the frames around it, before the boxes are joined. A
-// side that moves steadily (the subject walking) keeps its values; a side one or two frames push
-// out returns to its neighbours'. The viewer frames a capture file so when it loads, so that the
-// subject stays in the picture from the first frame to the last.
+// frames spread evenly over the take, and their shadows. A stray point (an unlabelled reflection, a
+// marker swapped for a frame or two) must not pull the camera back: each frame's box is taken, and
+// each of its sides replaced by the median of that side over the frames around it, before the boxes
+// are joined. A side that moves steadily (the subject walking) keeps its values; a side one or two
+// frames push out returns to its neighbours'. The viewer frames a capture file so when it loads, so
+// that the subject stays in the picture from the first frame to the last.
 #pragma once
 
 #include <cstddef>
