@@ -3,6 +3,7 @@
 // and writes one file per input and kind, then a summary table. kinovo-solve --help says it all.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -12,9 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "cli/batch_names.h"
 #include "cli/solve_options.h"
 #include "cli/solve_outputs.h"
 #include "core/frame_blocks.h"
+#include "core/io/output_cleanup.h"
+#include "core/io/output_path.h"
 #include "core/take_loading.h"
 #include "resources/shipped_takes.h"
 
@@ -54,20 +58,6 @@ Status WhyUnsolved(const TakeSummary& summary) {
         "frame.");
 }
 
-// A subject's name as part of a file name: the name comes from the capture's labels, so every
-// character that could change the folder written to ('/', '\\') or the terminal (control
-// characters) is written as '_'.
-std::string FileNamePart(std::string_view name) {
-    std::string part(name);
-    for (char& c : part) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\') {
-            c = '_';
-        }
-    }
-    return part;
-}
-
 // Where each output of one input goes, in the order of SolveOutputKinds(): the paths given, or,
 // in a batch, files in the batch's folder named after the input (and, for a file of several
 // subjects, after each subject).
@@ -99,7 +89,8 @@ struct InputOutcome {
 };
 
 // Loads, solves and writes one input. Failures are returned, never printed: a batch reports them
-// in its table, a single input on standard error.
+// in its table, a single input on standard error. Its outputs are put in place together once all
+// are written, so an input that fails anywhere changes none of its files.
 InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const OutputPaths& paths,
                         TakeLoadOptions load) {
     InputOutcome outcome;
@@ -115,8 +106,9 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     if (options.printInfo) {
         outcome.printed += DescribeTake(take.summary);
     }
-    // The markers are written even where the take was not solved. A batch writes every subject's
-    // motion of a file of several, each named after its subject.
+    // The outputs that need no motion are written even where the take was not solved, when no
+    // other asks for one. A batch writes every subject's motion of a file of several, each named
+    // after its subject.
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
     const FrameRange frames = options.frames.value_or(FrameRange{0, UINT32_MAX});
     const bool everySubject = options.IsBatch() && !take.otherBodies.empty();
@@ -127,6 +119,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
             kinetics = ComputeTakeKinetics(take, options.forceThreshold);
         }
     }
+    COutputTransaction outputs;
     const auto writeOutputs = [&](bool needingMotion) {
         const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
             const OutputSource source{*take.capture,
@@ -138,7 +131,7 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
                                       options.outputSettings};
             for (std::size_t i = 0; i < kinds.size(); ++i) {
                 if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
-                    if (Status written = kinds[i].write(source, files[i]); !written) {
+                    if (Status written = kinds[i].write(source, outputs, files[i]); !written) {
                         return written;
                     }
                 }
@@ -188,6 +181,10 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
         outcome.status = written;
         return outcome;
     }
+    if (Status placed = outputs.Commit(); !placed) {
+        outcome.status = placed;
+        return outcome;
+    }
     const bool wroteSomething =
         options.printMetrics || options.printInfo || options.printReport || options.WritesAnyFile();
     if (!wroteSomething && !options.IsBatch()) {
@@ -204,10 +201,76 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     return outcome;
 }
 
+// Each input's outputs in the batch folder, named after the input (batch_names.h).
+std::vector<OutputPaths> BatchPaths(const SolveOptions& options) {
+    std::vector<OutputPaths> paths;
+    const std::filesystem::path folder(options.outDir);
+    for (const std::string& stem : BatchNames(options.takes)) {
+        OutputPaths input{{}, folder.string(), stem};
+        for (const SolveOutputKind& kind : SolveOutputKinds()) {
+            input.files.push_back((folder / (stem + std::string(kind.batchName))).string());
+        }
+        paths.push_back(std::move(input));
+    }
+    return paths;
+}
+
+// Before any work: every output asked for can be written (no folder, a folder that takes a file),
+// and no two outputs, nor an output and an input, are one place. The refusal's exit status.
+struct OutputCheck {
+    Status status;
+    int exit = 0;
+};
+
+OutputCheck CheckOutputs(const SolveOptions& options, const std::vector<OutputPaths>& inputs) {
+    const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
+    std::vector<std::pair<std::string, OutputTarget>> seen;
+    for (const OutputPaths& input : inputs) {
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            if (!options.outputs[k].wanted) {
+                continue;
+            }
+            const std::string& path = input.files[k];
+            const Result<OutputTarget> target = ResolveOutputPath(path);
+            if (!target) {
+                return {target.GetStatus(), kExitFailure};
+            }
+            for (const auto& [other, place] : seen) {
+                if (SameOutputPlace(place, target.Value())) {
+                    return {
+                        CannotWrite(path, MakeMessage(MessageId::writeTwice, "\"" + other + "\"")),
+                        kExitUsage};
+                }
+            }
+            for (const TakeSource& take : options.takes) {
+                if (!take.takeId && IsOutputPlaceOf(target.Value(), take.path)) {
+                    return {CannotWrite(path, MakeMessage(MessageId::writeOverInput)), kExitUsage};
+                }
+            }
+            if (Status writable = CheckOutputPath(path); !writable) {
+                return {writable, kExitFailure};
+            }
+            seen.emplace_back(path, target.Value());
+        }
+    }
+    return {};
+}
+
+// Says a refusal of the outputs on standard error: a usage error as the options' errors are said,
+// an output that cannot be written as any failure to write is.
+int Refuse(const OutputCheck& check) {
+    std::fprintf(stderr, "%s%s\n", check.exit == kExitUsage ? "kinovo-solve: " : "",
+                 check.status.Message().c_str());
+    return check.exit;
+}
+
 int RunSingle(const SolveOptions& options) {
     OutputPaths paths;
     for (const OutputRequest& output : options.outputs) {
         paths.files.push_back(output.path);
+    }
+    if (const OutputCheck check = CheckOutputs(options, {paths}); !check.status) {
+        return Refuse(check);
     }
     const InputOutcome outcome = SolveInput(options, 0, paths, options.load);
     std::fputs(outcome.printed.c_str(), stdout);
@@ -220,37 +283,22 @@ int RunSingle(const SolveOptions& options) {
     return 0;
 }
 
-// Each input's outputs in the batch folder, named after the input: a built-in take as "take_130",
-// a file by its name without its extension, made unique where two inputs share a name.
-std::vector<OutputPaths> BatchPaths(const SolveOptions& options) {
-    std::vector<OutputPaths> paths;
-    std::map<std::string, int> used;
-    const std::filesystem::path folder(options.outDir);
-    for (const TakeSource& take : options.takes) {
-        std::string stem = take.takeId ? "take_" + std::to_string(*take.takeId)
-                                       : std::filesystem::path(take.path).stem().string();
-        if (const int seen = used[stem]++; seen > 0) {
-            stem += "_" + std::to_string(seen + 1);
-        }
-        OutputPaths input{{}, folder.string(), stem};
-        for (const SolveOutputKind& kind : SolveOutputKinds()) {
-            input.files.push_back((folder / (stem + std::string(kind.batchName))).string());
-        }
-        paths.push_back(std::move(input));
-    }
-    return paths;
-}
-
-void PrintSummary(const std::vector<InputOutcome>& outcomes) {
+// One row per input: the name its outputs were given, what it came to.
+void PrintSummary(const std::vector<InputOutcome>& outcomes,
+                  const std::vector<OutputPaths>& paths) {
     std::size_t width = 5;
-    for (const InputOutcome& o : outcomes) {
-        width = std::max(width, o.input.size());
+    std::size_t nameWidth = 7;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        width = std::max(width, outcomes[i].input.size());
+        nameWidth = std::max(nameWidth, paths[i].stem.size());
     }
-    std::printf("%-*s  %8s  %-8s  %-6s  %s\n", static_cast<int>(width), "input", "frames", "method",
-                "status", "message");
-    for (const InputOutcome& o : outcomes) {
-        std::printf("%-*s  %8zu  %-8s  %-6s  %s\n", static_cast<int>(width), o.input.c_str(),
-                    o.frames, o.method.empty() ? "-" : o.method.c_str(), o.status ? "ok" : "failed",
+    std::printf("%-*s  %-*s  %8s  %-8s  %-6s  %s\n", static_cast<int>(width), "input",
+                static_cast<int>(nameWidth), "outputs", "frames", "method", "status", "message");
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const InputOutcome& o = outcomes[i];
+        std::printf("%-*s  %-*s  %8zu  %-8s  %-6s  %s\n", static_cast<int>(width), o.input.c_str(),
+                    static_cast<int>(nameWidth), paths[i].stem.c_str(), o.frames,
+                    o.method.empty() ? "-" : o.method.c_str(), o.status ? "ok" : "failed",
                     o.status.Message().c_str());
     }
 }
@@ -266,6 +314,9 @@ int RunBatch(const SolveOptions& options) {
         return kExitFailure;
     }
     const std::vector<OutputPaths> paths = BatchPaths(options);
+    if (const OutputCheck check = CheckOutputs(options, paths); !check.status) {
+        return Refuse(check);
+    }
     const std::size_t count = options.inputs.size();
     std::vector<InputOutcome> outcomes(count);
     const unsigned cores = UsableCores();
@@ -274,15 +325,17 @@ int RunBatch(const SolveOptions& options) {
     TakeLoadOptions load = options.load;
     load.threads = std::max(1u, cores / jobs);
     std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
+    std::size_t done = 0;
+    std::size_t failures = 0;
     std::mutex progress;
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
             outcomes[i] = SolveInput(options, i, paths[i], load);
-            const std::size_t finished = ++done;
             const std::lock_guard lock(progress);
-            std::fprintf(stderr, "\r%zu of %zu inputs solved", finished, count);
-            if (finished == count) {
+            ++done;
+            failures += outcomes[i].status ? 0 : 1;
+            std::fprintf(stderr, "\r%zu of %zu inputs done, %zu failed", done, count, failures);
+            if (done == count) {
                 std::fputc('\n', stderr);
             }
         }
@@ -302,7 +355,7 @@ int RunBatch(const SolveOptions& options) {
         }
         failed = failed || !outcome.status;
     }
-    PrintSummary(outcomes);
+    PrintSummary(outcomes, paths);
     return failed ? kExitFailure : 0;
 }
 
@@ -320,7 +373,19 @@ std::string ProgramFolder(const char* argv0) {
 
 }  // namespace kinovo
 
+// Standard output is checked like any output: a write to it that failed (a full disk, a closed
+// pipe) is the program's failure, said on standard error.
+int Finished(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "kinovo-solve: %s\n",
+                     kinovo::CannotWrite("/dev/stdout", errno).Message().c_str());
+        return status == 0 ? kinovo::kExitFailure : status;
+    }
+    return status;
+}
+
 int main(int argc, char** argv) {
+    kinovo::InstallOutputCleanup();
     kinovo::RegisterShippedTakes();
     kinovo::Result<kinovo::SolveOptions> parsed =
         kinovo::ParseSolveOptions({argv + 1, argv + argc});
@@ -332,8 +397,8 @@ int main(int argc, char** argv) {
     kinovo::SolveOptions options = std::move(parsed).Value();
     if (!options.text.empty()) {
         std::fputs(options.text.c_str(), stdout);
-        return 0;
+        return Finished(0);
     }
     options.outputSettings.programFolder = kinovo::ProgramFolder(argv[0]);
-    return options.IsBatch() ? kinovo::RunBatch(options) : kinovo::RunSingle(options);
+    return Finished(options.IsBatch() ? kinovo::RunBatch(options) : kinovo::RunSingle(options));
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/io/angles_csv.h"
-#include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/gltf_export.h"
 #include "core/io/kinetics_csv.h"
@@ -12,7 +11,7 @@
 #include "core/unsolved_gaps.h"
 
 #ifdef KINOVO_GLTF_WITH_BODY
-#include "render/export/gltf_take_export.h"
+#include "render/export/gltf_body_mesh.h"
 #include "render/skin/data_folders.h"
 #endif
 
@@ -26,50 +25,64 @@ FrameRange Within(FrameRange range, std::size_t frames) {
     return {std::min(range.first, end), end};
 }
 
-Status WriteJoints(const OutputSource& source, const std::string& path) {
-    Solution& solution = source.solution;
+Status WriteJoints(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
+    const Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
-    return WriteFileAtomically(
-        path, FormatJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end));
+    return outputs.Write(path, [&solution, r](const TextSink& sink) {
+        return StreamJointsCsv(*solution.figure, *solution.motion, solution.solved, r.first, r.end,
+                               sink);
+    });
 }
 
-Status WriteBvh(const OutputSource& source, const std::string& path) {
+Status WriteBvh(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
     const Solution& solution = source.solution;
     const UnsolvedGaps gaps = FindUnsolvedGaps(solution.solved, solution.motion->frameCount,
                                                solution.motion->jointCount, source.gapFrames);
-    return WriteFileAtomically(
+    return outputs.Write(
         path, ExportBvh(*solution.figure, *solution.motion, {source.settings.bvhUnits, &gaps}));
 }
 
-Status WriteGltf(const OutputSource& source, const std::string& path) {
+Status WriteGltf(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
     const Solution& solution = source.solution;
     const std::vector<std::uint8_t> solved =
         solution.solved.FrameFlags(solution.motion->frameCount);
+    const GltfBody* body = nullptr;
 #ifdef KINOVO_GLTF_WITH_BODY
     // The body template is found where the viewer finds it; without its files the skeleton and
     // the motion are written alone.
     const std::vector<std::string> folders = DataFileFolders(source.settings.programFolder);
     const BodyFiles names;
-    const BodyFiles body{LocateDataFile(names.landmarks, folders),
-                         LocateDataFile(names.mesh, folders)};
-    const Result<GltfExportReport> written =
-        ExportTakeGltf(path, *solution.figure, *solution.motion, solution.body, solved, &body);
-    return written ? Status::Ok() : written.GetStatus();
-#else
-    return WriteGltfFile(path, *solution.figure, *solution.motion, solved);
+    const Result<GltfBody> fitted = LoadGltfBody(
+        {LocateDataFile(names.landmarks, folders), LocateDataFile(names.mesh, folders)},
+        solution.body);
+    body = fitted ? &fitted.Value() : nullptr;
 #endif
+    Result<std::string> bytes = ExportGltf(*solution.figure, *solution.motion, solved, body);
+    if (!bytes) {
+        return bytes.GetStatus();
+    }
+    return outputs.Write(path, std::move(bytes).Value());
 }
 
-Status WriteMarkers(const OutputSource& source, const std::string& path) {
-    const FrameRange r = Within(source.frames, source.capture.points.FrameCount());
-    return WriteFileAtomically(
-        path, FormatMarkersCsv(source.capture.points, r.first, r.end, source.gapsFilled));
+Status WriteMarkers(const OutputSource& source, COutputTransaction& outputs,
+                    const std::string& path) {
+    const MarkerData& points = source.capture.points;
+    const FrameRange r = Within(source.frames, points.FrameCount());
+    return outputs.Write(path, [&points, r, filled = source.gapsFilled](const TextSink& sink) {
+        return StreamMarkersCsv(points, r.first, r.end, filled, sink);
+    });
 }
 
-Status WriteAngles(const OutputSource& source, const std::string& path) {
+Status WriteAngles(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const CMotionData& motion = *source.solution.motion;
     const FrameRange r = Within(source.frames, motion.frameCount);
-    return WriteAnglesCsv(path, motion, r.first, r.end);
+    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(motion);
+    if (!curves) {
+        return curves.GetStatus();
+    }
+    return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end));
 }
 
 #ifdef KINOVO_GLTF_WITH_BODY
@@ -96,7 +109,8 @@ std::string Notes(const GroundReactions& reactions) {
     return text;
 }
 
-Status WriteForces(const OutputSource& source, const std::string& path) {
+Status WriteForces(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const GroundReactions& reactions = Kinetics(source).reactions;
     if (!reactions.HasAny()) {
         return Status::Failure(reactions.plates.empty()
@@ -104,23 +118,30 @@ Status WriteForces(const OutputSource& source, const std::string& path) {
                                    : "No force platform of the take can be computed." +
                                          Notes(reactions));
     }
-    return WriteFileAtomically(path, FormatForcesCsv(reactions, source.capture.info.units));
+    return outputs.Write(path,
+                         [&reactions, &unit = source.capture.info.units](const TextSink& sink) {
+                             return StreamForcesCsv(reactions, unit, sink);
+                         });
 }
 
-Status WriteAnalog(const OutputSource& source, const std::string& path) {
+Status WriteAnalog(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const AnalogData& analog = source.capture.analog;
     if (analog.IsEmpty()) {
         return Status::Failure("The take has no analog channels.");
     }
-    return WriteFileAtomically(path, FormatAnalogCsv(analog));
+    return outputs.Write(path,
+                         [&analog](const TextSink& sink) { return StreamAnalogCsv(analog, sink); });
 }
 
-Status WriteEvents(const OutputSource& source, const std::string& path) {
-    return WriteFileAtomically(
+Status WriteEvents(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
+    return outputs.Write(
         path, FormatEventsCsv(Kinetics(source).events, source.capture.points.FrameRate()));
 }
 
-Status WriteCycles(const OutputSource& source, const std::string& path) {
+Status WriteCycles(const OutputSource& source, COutputTransaction& outputs,
+                   const std::string& path) {
     const Solution& solution = source.solution;
     const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
     if (!curves) {
@@ -132,7 +153,7 @@ Status WriteCycles(const OutputSource& source, const std::string& path) {
         return Status::Failure(
             "The take has no gait cycle: no foot strikes twice in its events or on its plates.");
     }
-    return WriteFileAtomically(path, FormatCyclesCsv(cycles));
+    return outputs.Write(path, FormatCyclesCsv(cycles));
 }
 
 constexpr std::array<SolveOutputKind, 9> kKinds = {{

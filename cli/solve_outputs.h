@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/io/bvh_export.h"
+#include "core/io/output_transaction.h"
 #include "core/kinetics/take_kinetics.h"
 #include "core/result.h"
 #include "core/take_loading.h"
@@ -52,8 +53,11 @@ struct SolveOutputKind {
     std::string_view batchName;  // "_joints.csv": the file in a batch is the input's name and this
     bool needsMotion = true;     // refused with the reason when the take was not solved
     bool takesFrames = true;     // --frames applies to it
-    // Writes the output at path, whole or not at all.
-    Status (*write)(const OutputSource& source, const std::string& path) = nullptr;
+    // Writes the output for path into outputs (which puts every output of an input in place
+    // together, or none). What it writes must not refer to `source` itself, which is gone when a
+    // stream's text is produced at the commit; the take's capture and solution stay.
+    Status (*write)(const OutputSource& source, COutputTransaction& outputs,
+                    const std::string& path) = nullptr;
     bool usesKinetics = false;  // writes the plates' forces or the gait events
 };
 

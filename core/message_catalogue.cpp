@@ -287,6 +287,7 @@ constexpr MessageText kMessages[] = {
     {MessageId::writeToFolder, "write_to_folder", "it is a folder, not a file"},
     {MessageId::writeToSocket, "write_to_socket", "it is a socket, not a file"},
     {MessageId::writeTwice, "write_twice", "it is written twice, as %1 too"},
+    {MessageId::writeOverInput, "write_over_input", "it is an input of this run"},
 
     {MessageId::systemNoSuchFile, "system_no_such_file", "No such file or directory"},
     {MessageId::systemPermissionDenied, "system_permission_denied", "Permission denied"},

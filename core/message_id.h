@@ -201,7 +201,8 @@ enum class MessageId : std::uint16_t {
     cannotWrite,
     writeToFolder,
     writeToSocket,
-    writeTwice,  // "Cannot write %1: %2", %2 being the system's reason
+    writeTwice,
+    writeOverInput,  // "Cannot write %1: %2", %2 being the system's reason
 
     // The system's reasons most often met when a file cannot be read or written.
     systemNoSuchFile,

@@ -529,6 +529,8 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3("kinovo::Message", "it is a socket, not a file", "write_to_socket")},
     {MessageId::writeTwice,
      QT_TRANSLATE_NOOP3("kinovo::Message", "it is written twice, as %1 too", "write_twice")},
+    {MessageId::writeOverInput,
+     QT_TRANSLATE_NOOP3("kinovo::Message", "it is an input of this run", "write_over_input")},
     {MessageId::systemNoSuchFile,
      QT_TRANSLATE_NOOP3("kinovo::Message", "No such file or directory", "system_no_such_file")},
     {MessageId::systemPermissionDenied,

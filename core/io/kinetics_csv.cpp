@@ -1,9 +1,12 @@
 #include "core/io/kinetics_csv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "core/io/fixed_decimals.h"
+#include "core/io/frame_lines.h"
 
 namespace kinovo {
 
@@ -53,48 +56,107 @@ void AppendSampleStart(std::string& text, std::size_t s, std::size_t perFrame, d
 
 }  // namespace
 
-std::string FormatForcesCsv(const GroundReactions& reactions, const std::string& lengthUnit) {
-    const std::string unit = lengthUnit.empty() ? "mm" : lengthUnit;
-    std::string text = "frame,sample,time,plate,fx_N,fy_N,fz_N,cop_x_" + unit + ",cop_y_" + unit +
-                       ",cop_z_" + unit + ",tz_Nm\n";
-    for (std::size_t s = 0; s < reactions.sampleCount; ++s) {
-        for (std::size_t p = 0; p < reactions.plates.size(); ++p) {
-            const PlateReactions& plate = reactions.plates[p];
-            if (!plate.computed) {
-                continue;
-            }
-            AppendSampleStart(text, s, reactions.samplesPerFrame, reactions.rate);
-            text += ',';
-            AppendCount(text, p + 1);
-            for (std::size_t k = 0; k < 3; ++k) {
-                AppendField(text, plate.force[3 * s + k], kForceDecimals);
-            }
-            for (std::size_t k = 0; k < 3; ++k) {
-                AppendField(text, plate.centre[3 * s + k], kPositionDecimals);
-            }
-            AppendField(text, plate.freeMoment[s], kMomentDecimals);
-            text += '\n';
+namespace {
+
+// Every computed plate's row of analog sample s.
+void AppendForceRows(std::string& text, const GroundReactions& reactions, std::size_t s) {
+    for (std::size_t p = 0; p < reactions.plates.size(); ++p) {
+        const PlateReactions& plate = reactions.plates[p];
+        if (!plate.computed) {
+            continue;
+        }
+        AppendSampleStart(text, s, reactions.samplesPerFrame, reactions.rate);
+        text += ',';
+        AppendCount(text, p + 1);
+        for (std::size_t k = 0; k < 3; ++k) {
+            AppendField(text, plate.force[3 * s + k], kForceDecimals);
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            AppendField(text, plate.centre[3 * s + k], kPositionDecimals);
+        }
+        AppendField(text, plate.freeMoment[s], kMomentDecimals);
+        text += '\n';
+    }
+}
+
+void AppendAnalogRow(std::string& text, const AnalogData& analog, std::size_t s) {
+    AppendSampleStart(text, s, analog.samplesPerFrame, analog.rate);
+    for (std::size_t c = 0; c < analog.ChannelCount(); ++c) {
+        AppendField(text, analog.Value(s, c), kAnalogDecimals);
+    }
+    text += '\n';
+}
+
+// The rows of samples 0 <= s < count, streamed; a table longer than 32-bit sample numbers reach
+// is streamed in turns.
+template <class AppendRow>
+Status StreamSampleRows(std::size_t count, AppendRow appendRow, const TextSink& sink) {
+    constexpr std::size_t kTurn = std::size_t{1} << 31;
+    for (std::size_t from = 0; from < count; from += kTurn) {
+        const auto rows = static_cast<std::uint32_t>(std::min(kTurn, count - from));
+        const Status given = StreamFrameLines(
+            0, rows,
+            [&] {
+                return [&appendRow, from](std::string& text, std::uint32_t s) {
+                    appendRow(text, from + s);
+                };
+            },
+            sink);
+        if (!given) {
+            return given;
         }
     }
+    return Status::Ok();
+}
+
+std::string Collected(const std::function<Status(const TextSink&)>& stream) {
+    std::string text;
+    stream([&text](std::string_view piece) {
+        text += piece;
+        return Status::Ok();
+    });
     return text;
 }
 
-std::string FormatAnalogCsv(const AnalogData& analog) {
-    std::string text = "frame,sample,time";
+}  // namespace
+
+Status StreamForcesCsv(const GroundReactions& reactions, const std::string& lengthUnit,
+                       const TextSink& sink) {
+    const std::string unit = lengthUnit.empty() ? "mm" : lengthUnit;
+    if (Status given = sink("frame,sample,time,plate,fx_N,fy_N,fz_N,cop_x_" + unit + ",cop_y_" +
+                            unit + ",cop_z_" + unit + ",tz_Nm\n");
+        !given) {
+        return given;
+    }
+    return StreamSampleRows(
+        reactions.sampleCount,
+        [&reactions](std::string& text, std::size_t s) { AppendForceRows(text, reactions, s); },
+        sink);
+}
+
+std::string FormatForcesCsv(const GroundReactions& reactions, const std::string& lengthUnit) {
+    return Collected(
+        [&](const TextSink& sink) { return StreamForcesCsv(reactions, lengthUnit, sink); });
+}
+
+Status StreamAnalogCsv(const AnalogData& analog, const TextSink& sink) {
+    std::string header = "frame,sample,time";
     for (const AnalogChannel& channel : analog.channels) {
-        text += ',';
-        AppendText(text,
+        header += ',';
+        AppendText(header,
                    channel.units.empty() ? channel.label : channel.label + "_" + channel.units);
     }
-    text += '\n';
-    for (std::size_t s = 0; s < analog.SampleCount(); ++s) {
-        AppendSampleStart(text, s, analog.samplesPerFrame, analog.rate);
-        for (std::size_t c = 0; c < analog.ChannelCount(); ++c) {
-            AppendField(text, analog.Value(s, c), kAnalogDecimals);
-        }
-        text += '\n';
+    header += '\n';
+    if (Status given = sink(header); !given) {
+        return given;
     }
-    return text;
+    return StreamSampleRows(
+        analog.SampleCount(),
+        [&analog](std::string& text, std::size_t s) { AppendAnalogRow(text, analog, s); }, sink);
+}
+
+std::string FormatAnalogCsv(const AnalogData& analog) {
+    return Collected([&](const TextSink& sink) { return StreamAnalogCsv(analog, sink); });
 }
 
 std::string FormatEventsCsv(const std::vector<GaitEvent>& events, double frameRate) {

@@ -17,13 +17,17 @@
 #include <vector>
 
 #include "core/capture/analog_data.h"
+#include "core/io/text_stream.h"
 #include "core/kinetics/angle_cycles.h"
 #include "core/kinetics/gait_events.h"
 #include "core/kinetics/ground_reactions.h"
 
 namespace kinovo {
 
+Status StreamForcesCsv(const GroundReactions& reactions, const std::string& lengthUnit,
+                       const TextSink& sink);
 std::string FormatForcesCsv(const GroundReactions& reactions, const std::string& lengthUnit);
+Status StreamAnalogCsv(const AnalogData& analog, const TextSink& sink);
 std::string FormatAnalogCsv(const AnalogData& analog);
 std::string FormatEventsCsv(const std::vector<GaitEvent>& events, double frameRate);
 std::string FormatCyclesCsv(const AngleCycles& cycles);

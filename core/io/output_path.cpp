@@ -168,6 +168,36 @@ Result<OutputTarget> ResolveOutputPath(const std::string& path) {
     return target;
 }
 
+namespace {
+
+// The place a path names, spelt one way only: its folder's canonical path and its own name, so
+// that "out/a.bvh", "./out/a.bvh" and a link's target are one place.
+std::string Canonical(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    char resolved[PATH_MAX];
+    if (realpath(folder.c_str(), resolved) == nullptr) {
+        return path;
+    }
+    return std::string(resolved) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+}  // namespace
+
+bool SameOutputPlace(const OutputTarget& a, const OutputTarget& b) {
+    if (a.kind != b.kind) {
+        return false;
+    }
+    return a.kind == OutputKind::descriptor ? a.descriptor == b.descriptor
+                                            : Canonical(a.path) == Canonical(b.path);
+}
+
+bool IsOutputPlaceOf(const OutputTarget& target, const std::string& file) {
+    char resolved[PATH_MAX];
+    const std::string place = realpath(file.c_str(), resolved) != nullptr ? resolved : file;
+    return target.kind == OutputKind::file && Canonical(target.path) == Canonical(place);
+}
+
 Status CheckOutputPath(const std::string& path) {
     const Result<OutputTarget> target = ResolveOutputPath(path);
     if (!target) {

@@ -42,6 +42,12 @@ Result<OutputTarget> ResolveOutputPath(const std::string& path);
 // stream is not opened: a FIFO would wait for its reader.
 Status CheckOutputPath(const std::string& path);
 
+// Whether two outputs land in one place however their paths are spelt (their folders' canonical
+// paths and their names; one descriptor of the process).
+bool SameOutputPlace(const OutputTarget& a, const OutputTarget& b);
+// Whether writing the target would replace the file at path (an input, say).
+bool IsOutputPlaceOf(const OutputTarget& target, const std::string& file);
+
 // `Cannot write "PATH": REASON`, the reason as the system words an error number.
 Status CannotWrite(const std::string& path, int error);
 Status CannotWrite(const std::string& path, Message reason);

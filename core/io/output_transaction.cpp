@@ -1,37 +1,10 @@
 #include "core/io/output_transaction.h"
 
-#include <limits.h>
-#include <stdlib.h>
-
 #include <utility>
 
 #include "core/io/direct_output.h"
 
 namespace kinovo {
-
-namespace {
-
-// The place a path names, spelt one way only: its folder's canonical path and its own name, so
-// that "out/a.bvh", "./out/a.bvh" and a link's target are one place.
-std::string Canonical(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    char resolved[PATH_MAX];
-    if (realpath(folder.c_str(), resolved) == nullptr) {
-        return path;
-    }
-    return std::string(resolved) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
-}
-
-bool SamePlace(const OutputTarget& a, const OutputTarget& b) {
-    if (a.kind != b.kind) {
-        return false;
-    }
-    return a.kind == OutputKind::descriptor ? a.descriptor == b.descriptor
-                                            : Canonical(a.path) == Canonical(b.path);
-}
-
-}  // namespace
 
 COutputTransaction::~COutputTransaction() = default;
 
@@ -58,7 +31,7 @@ Status COutputTransaction::Write(const std::string& path, TextProducer produce) 
     }
     Output output{path, std::move(resolved).Value(), std::nullopt, {}};
     for (const Output& other : m_outputs) {
-        if (SamePlace(other.target, output.target)) {
+        if (SameOutputPlace(other.target, output.target)) {
             return CannotWrite(path, MakeMessage(MessageId::writeTwice, "\"" + other.shown + "\""));
         }
     }

@@ -25,38 +25,18 @@
 #include "tests/support/glb_reader.h"
 #include "tests/support/gltf_validator.h"
 #include "tests/support/rest_pose_markers.h"
+#include "tests/support/run_solve.h"
 #include "tests/support/subject_metrics.h"
 #include "tests/support/take_text_builder.h"
 
 namespace kinovo {
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::RunResult;
+using testing::RunSolve;
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-RunResult RunSolve(const std::string& arguments) {
-    // Named by the test process: tests run side by side, each must read its own output.
-    const std::string base = ::testing::TempDir() + "solve_" + std::to_string(getpid());
-    const std::string command = std::string(KINOVO_SOLVE_PATH) + " " + arguments + " >" + base +
-                                "_out.txt 2>" + base + "_err.txt";
-    RunResult result;
-    const int raw = std::system(command.c_str());
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = ReadFile(base + "_out.txt");
-    result.err = ReadFile(base + "_err.txt");
-    std::remove((base + "_out.txt").c_str());
-    std::remove((base + "_err.txt").c_str());
-    return result;
+    return testing::ReadWholeFile(path);
 }
 
 // A take of a subject standing in its rest pose and drifting sideways, written to a file.
@@ -562,12 +542,14 @@ TEST(KinovoSolve, ABatchWritesEveryGoodInputAndSaysWhichFailed) {
     const RunResult r = RunSolve(capture + " " + take + " 131 /nonexistent/gone.trc --out-dir " +
                                  out.string() + " --bvh --joints --angles --jobs 2");
     EXPECT_EQ(r.status, 1);  // one input failed
-    for (const char* file : {"solve_batch.bvh", "solve_batch_joints.csv", "solve_batch_angles.csv",
-                             "solve_batch_2.bvh", "take_131.bvh", "take_131_joints.csv"}) {
+    // The capture and the take share a name: their extensions tell them apart.
+    for (const char* file :
+         {"solve_batch_c3d.bvh", "solve_batch_c3d_joints.csv", "solve_batch_c3d_angles.csv",
+          "solve_batch_txt.bvh", "take_131.bvh", "take_131_joints.csv"}) {
         EXPECT_TRUE(fs::is_regular_file(out / file)) << file;
     }
     EXPECT_FALSE(fs::exists(out / "gone.bvh"));
-    EXPECT_NE(r.err.find("4 of 4 inputs solved"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("4 of 4 inputs done, 1 failed"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("input"), std::string::npos);
     EXPECT_NE(r.out.find("/nonexistent/gone.trc"), std::string::npos);
     EXPECT_NE(r.out.find("failed  The file \"/nonexistent/gone.trc\" does not exist."),

@@ -1577,6 +1577,11 @@
         <comment>write_twice</comment>
         <translation>it is written twice, as %1 too</translation>
     </message>
+    <message>
+        <source>it is an input of this run</source>
+        <comment>write_over_input</comment>
+        <translation>it is an input of this run</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>

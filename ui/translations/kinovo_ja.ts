@@ -1576,6 +1576,11 @@
         <comment>write_twice</comment>
         <translation>%1 としても書き込まれます</translation>
     </message>
+    <message>
+        <source>it is an input of this run</source>
+        <comment>write_over_input</comment>
+        <translation>この実行の入力ファイルです</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::TakeMenu</name>
