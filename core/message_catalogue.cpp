@@ -154,6 +154,9 @@ constexpr MessageText kMessages[] = {
     {MessageId::mappingLabelLikeNumber, "mapping_label_like_number",
      "'%1' is read as a marker label, not as a number (a mapping's numbers are finite and "
      "written with digits), so %2"},
+    {MessageId::mappingLabelUnwritable, "mapping_label_unwritable",
+     "The label \"%1\" cannot be written in a marker mapping: it is empty or holds a line "
+     "break."},
 
     {MessageId::subjectMissing, "subject_missing",
      "The file has no subject \"%1\"; its subjects are %2."},

@@ -107,6 +107,8 @@ enum class MessageId : std::uint16_t {
     mappingGivenTwice,
     mappingEndOfLine,  // where a token is expected and the line has ended
     mappingLabelLikeNumber,
+    // A label that no mapping text can name (empty, or holding a line break).
+    mappingLabelUnwritable,
 
     // The subject asked for in a recording of several.
     subjectMissing,

@@ -75,6 +75,26 @@ Result<MarkerMappingChoice> ChooseMapping(const std::vector<std::string>& labels
     return choice;
 }
 
+// The mapping file the user assigned to these labels, where no mapping is asked for and one was
+// assigned; one that does not load is passed over, and the summary says why.
+std::optional<MarkerMapping> AssignedMapping(const std::vector<std::string>& labels,
+                                             const TakeLoadOptions& options, TakeSummary& summary) {
+    if (!options.mapping.empty() || !options.assignedMapping) {
+        return std::nullopt;
+    }
+    const std::string path = options.assignedMapping(labels);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    Result<MarkerMapping> mapping = LoadMarkerMappingFile(path);
+    if (!mapping) {
+        summary.assignedMappingFailure = mapping.GetStatus().GetMessage();
+        return std::nullopt;
+    }
+    summary.assignedMapping = path;
+    return std::move(mapping).Value();
+}
+
 // One body's mapping: the subject it is (its label prefix) and how its points read as Kinovo's
 // markers.
 struct MappedBody {
@@ -92,9 +112,9 @@ std::string SubjectList(const std::vector<landmarks::RecognisedSubject>& subject
 }
 
 // Reads the capture's points as Kinovo's markers, one body per subject: a take text's are
-// Kinovo's already, a mapping asked for reads one body, and otherwise the file's landmarks are
-// recognised per subject (the one asked for, or every one, the one with most markers first). The
-// first body's mapping goes into the summary.
+// Kinovo's already, a mapping asked for (or assigned by hand to the labels) reads one body, and
+// otherwise the file's landmarks are recognised per subject (the one asked for, or every one, the
+// one with most markers first). The first body's mapping goes into the summary.
 Result<std::vector<MappedBody>> MapBodies(const Capture& capture, const TakeLoadOptions& options,
                                           TakeSummary& summary) {
     std::vector<MappedBody> bodies;
@@ -104,7 +124,9 @@ Result<std::vector<MappedBody>> MapBodies(const Capture& capture, const TakeLoad
         return bodies;
     }
     const std::vector<std::string> labels = PositionLabels(capture.points);
-    if (!options.mapping.empty()) {
+    if (std::optional<MarkerMapping> assigned = AssignedMapping(labels, options, summary)) {
+        bodies.push_back({"", ApplyMarkerMapping(*assigned, capture.points)});
+    } else if (!options.mapping.empty()) {
         Result<MarkerMappingChoice> choice = ChooseMapping(labels, options.mapping);
         if (!choice) {
             return choice.GetStatus();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ struct TakeLoadOptions {
     unsigned threads = 0;             // for reading and solving; 0: one per core
     // The subject (label prefix) to solve; empty: every subject the file's labels name.
     std::string subject;
+    // Where no mapping is asked for: the mapping file the user assigned to captures of these
+    // labels (their positions' labels), or empty for none; asked on the loading thread. A file
+    // that does not load is passed over for the labels' own choice, and the summary says why.
+    std::function<std::string(std::span<const std::string> labels)> assignedMapping;
     // Told now and then, on the loading thread, how far the whole load is (reading the file, then
     // solving the frames), from 0 to 1; answering false cancels the load.
     std::function<bool(double fraction)> progress;
@@ -66,7 +71,11 @@ struct TakeSummary {
     // The body parts the recognised marker set does not cover, each with the labels it needs in
     // the file's own convention; empty when every part is covered or no set was recognised.
     std::string missingParts;
-    bool mappingChosen = false;          // chosen by the file's labels rather than asked for
+    bool mappingChosen = false;  // chosen by the file's labels rather than asked for
+    // The mapping file assigned to the file's labels that read it; empty when none did.
+    std::string assignedMapping;
+    // Why the mapping file assigned to the labels could not be used; none when it was.
+    Message assignedMappingFailure;
     std::vector<MarkerId> missingRoles;  // what keeps the take from being solved
     std::size_t filledSamples = 0;
     std::size_t unsolvedFrames = 0;  // frames a role is missing at after the filling

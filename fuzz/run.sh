@@ -42,7 +42,8 @@ cmake --build build-fuzz -j"$build_jobs" --target kinovo_fuzzers
 
 # target, max_len: 1 MB takes; capture files at 64 KB, enough for every section and several
 # frames (a larger input only repeats frames); the others well above any real file of their kind.
-targets=("take 1048576" "c3d 65536" "trc 65536" "landmarks 20000" "effect 65536" "xfile 65536")
+targets=("take 1048576" "c3d 65536" "trc 65536" "mapping 65536" "landmarks 20000" "effect 65536"
+    "xfile 65536")
 
 # Shared, the time goes round: with J targets running at a time, each of the N targets gets
 # SECONDS * J / N (at most SECONDS), so the fuzzing as a whole takes about SECONDS.

@@ -258,7 +258,7 @@ void CMainFrame::CreateMenus() {
     m_pAnalysis->AddViewCommands(view);
     AddLanguageMenu(view);
 
-    m_pCaptureMenu = new CCaptureMenu(m_pDocument, this);
+    m_pCaptureMenu = new CCaptureMenu(m_pDocument, this, m_pView);
     m_pCaptureMenu->Restore();
     connect(m_pCaptureMenu, &CCaptureMenu::ReopenRequested, this, &CMainFrame::ReopenTakeFile);
     menuBar()->addMenu(m_pCaptureMenu->Menu());
@@ -516,14 +516,23 @@ void CMainFrame::OnMotionLoaded(const CMainDoc& document) {
 }
 
 QString CMainFrame::TakeNote(const TakeSummary& summary) {
+    QStringList notes;
+    // The markers the user assigned by hand to these labels, and where they are kept.
+    if (!summary.assignedMapping.empty()) {
+        notes << tr("Markers assigned by hand, from %1.")
+                     .arg(QString::fromStdString(summary.assignedMapping));
+    } else if (!summary.assignedMappingFailure.IsEmpty()) {
+        notes << tr("The markers assigned by hand could not be used, the labels chose: %1")
+                     .arg(LocalMessage(summary.assignedMappingFailure));
+    }
     // Without a method the file plays its markers; the refined method solves sets with roles
     // missing, from the markers they have.
     if (summary.method.empty() && !summary.missingRoles.empty()) {
-        return tr("Markers only, no skeleton or body: the %1 mapping gives no %2.")
-            .arg(QString::fromStdString(summary.mapping),
-                 QString::fromStdString(RoleNames(summary.missingRoles)));
+        notes << tr("Markers only, no skeleton or body: the %1 mapping gives no %2.")
+                     .arg(QString::fromStdString(summary.mapping),
+                          QString::fromStdString(RoleNames(summary.missingRoles)));
+        return notes.join(QLatin1Char(' '));
     }
-    QStringList notes;
     if (!summary.methodReason.IsEmpty() && !summary.method.empty()) {
         notes << tr("Solved by the %1 method of the %2 marker set: %3.")
                      .arg(QString::fromStdString(summary.method),

@@ -277,6 +277,11 @@ const MessageTranslation kTranslations[] = {
                         "'%1' is read as a marker label, not as a number (a mapping's numbers are "
                         "finite and written with digits), so %2",
                         "mapping_label_like_number")},
+    {MessageId::mappingLabelUnwritable,
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "The label \"%1\" cannot be written in a marker mapping: it is empty or "
+                        "holds a line break.",
+                        "mapping_label_unwritable")},
 
     // The subject asked for in a recording of several.
     {MessageId::subjectMissing,

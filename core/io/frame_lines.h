@@ -1,17 +1,21 @@
 // The text of many frames, one line or row each (or one row per marker of a frame), written side
 // by side on the machine's cores: an hour-long motion's BVH or an hour's markers table is tens of
 // millions of numbers. Each round, every thread writes a part of consecutive frames, and the parts
-// go on in frame order, so the text is what one thread writing every frame in turn gives. The
-// parts are sized to about kLinePartBytes each (measured on the first round), so that a streamed
-// text holds no more than a round of them, whatever a frame's size.
+// go on in frame order, so the text is what one thread writing every frame in turn gives. While
+// one round goes to the sink (a file being written), the threads write the next. The parts are
+// sized to about kLinePartBytes each (measured on the first round), so that a streamed text holds
+// no more than two rounds of them, whatever a frame's size.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/frame_blocks.h"
@@ -41,11 +45,12 @@ Status StreamFrameLines(std::uint32_t first, std::uint32_t end, MakeAppender mak
     for (unsigned t = 0; t < threads; ++t) {
         appenders.push_back(makeAppender());
     }
-    std::vector<std::string> parts(threads);
+    // Two rounds of parts: one written by the threads while the sink takes the other.
+    std::vector<std::string> rounds[2] = {std::vector<std::string>(threads),
+                                          std::vector<std::string>(threads)};
     std::atomic<bool> outOfMemory{false};
-    std::uint32_t partFrames = kFirstPartFrames;
-    for (std::uint64_t from = first; from < end;) {
-        const std::uint64_t roundFrames = std::uint64_t{threads} * partFrames;
+    const auto format = [&](std::vector<std::string>& parts, std::uint64_t from,
+                            std::uint32_t partFrames) {
         RunSideBySide(threads, [&](unsigned t) {
             const auto partFirst =
                 static_cast<std::uint32_t>(std::min<std::uint64_t>(end, from + t * partFrames));
@@ -60,23 +65,50 @@ Status StreamFrameLines(std::uint32_t first, std::uint32_t end, MakeAppender mak
                 outOfMemory = true;
             }
         });
-        if (outOfMemory) {
-            throw std::bad_alloc();
-        }
-        std::size_t bytes = 0;
+    };
+    const auto give = [&sink](const std::vector<std::string>& parts) {
         for (const std::string& part : parts) {
             if (!part.empty()) {
                 if (Status given = sink(part); !given) {
                     return given;
                 }
             }
+        }
+        return Status::Ok();
+    };
+    std::future<Status> giving;
+    std::uint32_t partFrames = kFirstPartFrames;
+    int current = 0;
+    for (std::uint64_t from = first; from < end; current = 1 - current) {
+        const std::uint64_t done =
+            std::min<std::uint64_t>(end - from, std::uint64_t{threads} * partFrames);
+        format(rounds[current], from, partFrames);
+        // The round before has been given meanwhile.
+        if (giving.valid()) {
+            if (Status given = giving.get(); !given) {
+                return given;
+            }
+        }
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
+        std::size_t bytes = 0;
+        for (const std::string& part : rounds[current]) {
             bytes += part.size();
         }
-        const std::uint64_t done = std::min<std::uint64_t>(end - from, roundFrames);
         from += done;
-        const std::size_t perFrame = std::max<std::size_t>(1, bytes / done);
-        partFrames = static_cast<std::uint32_t>(
-            std::clamp<std::size_t>(kLinePartBytes / perFrame, 1, kMostPartFrames));
+        partFrames = static_cast<std::uint32_t>(std::clamp<std::size_t>(
+            kLinePartBytes / std::max<std::size_t>(1, bytes / done), 1, kMostPartFrames));
+        if (from >= end) {
+            return give(rounds[current]);
+        }
+        try {
+            giving = std::async(std::launch::async, give, std::cref(rounds[current]));
+        } catch (const std::system_error&) {
+            if (Status given = give(rounds[current]); !given) {
+                return given;
+            }
+        }
     }
     return Status::Ok();
 }

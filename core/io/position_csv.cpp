@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/io/frame_lines.h"
+#include "core/io/general_digits.h"
 
 namespace kinovo {
 
@@ -24,33 +25,33 @@ std::string CsvField(const std::string& name) {
     return field + "\"";
 }
 
-// A number to nine significant digits, as printf's "%.9g" writes it.
-char* PutNumber(char* out, char* last, double value) {
-    return std::to_chars(out, last, value, std::chars_format::general, 9).ptr;
-}
-
-// "frame,[time,]name,x,y,z": the time where the table has one (negative: none); empty fields
-// where xyz is null.
-void AppendRow(std::string& csv, std::uint32_t frame, double time, std::string_view name,
-               const float* xyz) {
-    char row[160];
-    char* const last = row + sizeof row;
-    char* out = std::to_chars(row, last, frame).ptr;
+// "frame,time," or "frame,": the start every row of a frame shares (negative time: none).
+std::string_view RowStart(char (&buffer)[64], std::uint32_t frame, double time) {
+    char* const last = buffer + sizeof buffer;
+    char* out = std::to_chars(buffer, last, frame).ptr;
     *out++ = ',';
     if (time >= 0.0) {
-        out = PutNumber(out, last, time);
+        // Nine significant digits, as printf's "%.9g" writes them.
+        out = std::to_chars(out, last, time, std::chars_format::general, 9).ptr;
         *out++ = ',';
     }
-    csv.append(row, out);
+    return {buffer, static_cast<std::size_t>(out - buffer)};
+}
+
+// start, name, then ",x,y,z" to nine significant digits ("%.9g"), or empty fields where xyz is
+// null.
+void AppendRow(std::string& csv, std::string_view start, std::string_view name, const float* xyz) {
+    csv += start;
     csv += name;
     if (xyz == nullptr) {
         csv += ",,,\n";
         return;
     }
-    out = row;
+    char row[3 * (kGeneralNineBytes + 1) + 1];
+    char* out = row;
     for (int c = 0; c < 3; ++c) {
         *out++ = ',';
-        out = PutNumber(out, last, xyz[c]);
+        out = PutGeneralNine(out, xyz[c]);
     }
     *out++ = '\n';
     csv.append(row, out);
@@ -80,11 +81,12 @@ public:
     void operator()(std::string& csv, std::uint32_t f) {
         CFigure& figure = *m_pFigure;
         ApplyMotionFrame(figure, m_motion, f);
-        const double time = f / m_motion.frameRate;
+        char buffer[64];
+        const std::string_view start = RowStart(buffer, f, f / m_motion.frameRate);
         for (std::size_t j = 0; j < figure.JointCount(); ++j) {
             const Vector3 p = figure.GetJointPosition(j);
             const float xyz[3] = {p.x, p.y, p.z};
-            AppendRow(csv, f, time, m_names[j], m_solved.IsSolved(f, j) ? xyz : nullptr);
+            AppendRow(csv, start, m_names[j], m_solved.IsSolved(f, j) ? xyz : nullptr);
         }
     }
 
@@ -106,12 +108,14 @@ std::vector<std::string> CsvNames(const MarkerView& markers) {
 // The rows of every marker of markers at frame f, in single precision, as the markers are drawn.
 void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerView& markers,
                       const std::vector<std::string>& names, bool filledColumn) {
+    char buffer[64];
+    const std::string_view start = RowStart(buffer, f, -1.0);
     for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
         Point3d p;
         const bool recorded = markers.Read(f, k, p);
         const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
                               static_cast<float>(p.z)};
-        AppendRow(csv, f, -1.0, names[k], recorded ? xyz : nullptr);
+        AppendRow(csv, start, names[k], recorded ? xyz : nullptr);
         if (filledColumn) {
             // The row's line end makes way for the flag.
             csv.back() = ',';

@@ -199,7 +199,12 @@ private:
             return ReadNumber();
         }
         if (c == '"') {
-            const std::size_t close = m_line.find('"', start + 1);
+            // A quote inside the label is written twice.
+            std::size_t close = m_line.find('"', start + 1);
+            while (close != std::string_view::npos && close + 1 < m_line.size() &&
+                   m_line[close + 1] == '"') {
+                close = m_line.find('"', close + 2);
+            }
             if (close == std::string_view::npos) {
                 m_error = MakeMessage(MessageId::mappingQuoteNotClosed);
                 return false;
@@ -271,7 +276,21 @@ private:
     }
 
     std::optional<Value> Label() {
-        Value value{true, 0.0, {{std::string(m_token.text), 1.0}}};
+        std::string label;
+        if (m_token.kind == TokenKind::quoted) {
+            // A quote inside a quoted label is written twice; the label holds it once. One pass,
+            // so that a long label costs its length.
+            label.reserve(m_token.text.size());
+            for (std::size_t at = 0; at < m_token.text.size(); ++at) {
+                label += m_token.text[at];
+                if (m_token.text[at] == '"') {
+                    ++at;
+                }
+            }
+        } else {
+            label = m_token.text;
+        }
+        Value value{true, 0.0, {{std::move(label), 1.0}}};
         if (m_token.kind == TokenKind::name) {
             value.bareLabel = m_token.text;
         }

@@ -5,7 +5,8 @@
 // The text has one entry a line, `target = expression`; `#` starts a comment and blank lines are
 // ignored. A target is one of Kinovo's marker names (kinovo_marker_names.h), given at most once.
 // An expression is built from
-//   - labels: LASI, Derrick:LASI, or any text in double quotes ("*12", "L.ASI"),
+//   - labels: LASI, Derrick:LASI, or any text in double quotes ("*12", "L.ASI", "Left knee"),
+//     a quote inside written twice ("the ""big"" toe"),
 //   - numbers: 2, 0.5, 1e-3,
 //   - mid(A, B, ...): the mean of its arguments,
 //   - + - * / and parentheses, nested as deep as 32 levels,

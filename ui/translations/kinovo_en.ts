@@ -75,6 +75,77 @@
     </message>
 </context>
 <context>
+    <name>kinovo::CAssignMarkersDialog</name>
+    <message>
+        <source>Assign markers</source>
+        <translation>Assign markers</translation>
+    </message>
+    <message>
+        <source>Choose the file&apos;s label of each landmark your marker set has; the lists start from the labels Kinovo recognised. A click on a marker in the view chooses it for the list that has the focus, whose marker is ringed in the view.</source>
+        <translation>Choose the file&apos;s label of each landmark your marker set has; the lists start from the labels Kinovo recognised. A click on a marker in the view chooses it for the list that has the focus, whose marker is ringed in the view.</translation>
+    </message>
+    <message>
+        <source>The mapping is saved as %1.</source>
+        <translation>The mapping is saved as %1.</translation>
+    </message>
+    <message>
+        <source>Each label with where it is first seen: x, y (up) and z in centimetres, and the frame.</source>
+        <translation>Each label with where it is first seen: x, y (up) and z in centimetres, and the frame.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1   (%2, %3, %4 in frame %5)</source>
+        <translation>%1   (%2, %3, %4 in frame %5)</translation>
+    </message>
+    <message>
+        <source>%1   (never seen)</source>
+        <translation>%1   (never seen)</translation>
+    </message>
+    <message>
+        <source>Choose a landmark&apos;s list first, then click its marker in the view.</source>
+        <translation>Choose a landmark&apos;s list first, then click its marker in the view.</translation>
+    </message>
+    <message>
+        <source>No marker there: click on a marker&apos;s sphere.</source>
+        <translation>No marker there: click on a marker&apos;s sphere.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The landmarks chosen cover no body part yet: every part hangs from the pelvis.</source>
+        <translation>The landmarks chosen cover no body part yet: every part hangs from the pelvis.</translation>
+    </message>
+    <message>
+        <source>The landmarks chosen cover: %1.</source>
+        <translation>The landmarks chosen cover: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Choose a label for at least one landmark: the mapping would give no marker.</source>
+        <translation>Choose a label for at least one landmark: the mapping would give no marker.</translation>
+    </message>
+    <message>
+        <source>A mapping of another file is saved as %1. Replace it?</source>
+        <translation>A mapping of another file is saved as %1. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Save beside it</source>
+        <translation>Save beside it</translation>
+    </message>
+</context>
+<context>
     <name>kinovo::CCaptureMenu</name>
     <message>
         <source>Capture</source>
@@ -111,6 +182,14 @@
     <message>
         <source>Gaps in a marker up to this long (seconds) are filled:</source>
         <translation>Gaps in a marker up to this long (seconds) are filled:</translation>
+    </message>
+    <message>
+        <source>Assign markers...</source>
+        <translation>Assign markers...</translation>
+    </message>
+    <message>
+        <source>Assigned by hand: %1</source>
+        <translation>Assigned by hand: %1</translation>
     </message>
 </context>
 <context>
@@ -478,6 +557,14 @@
         <translation>All files (*)</translation>
     </message>
     <message>
+        <source>Markers assigned by hand, from %1.</source>
+        <translation>Markers assigned by hand, from %1.</translation>
+    </message>
+    <message>
+        <source>The markers assigned by hand could not be used, the labels chose: %1</source>
+        <translation>The markers assigned by hand could not be used, the labels chose: %1</translation>
+    </message>
+    <message>
         <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
         <translation>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</translation>
     </message>
@@ -803,6 +890,672 @@
     <message>
         <source>Saved %1: %2 frames</source>
         <translation>Saved %1: %2 frames</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::Landmark</name>
+    <message>
+        <source>anterior superior iliac spine</source>
+        <comment>asis</comment>
+        <translation>anterior superior iliac spine</translation>
+    </message>
+    <message>
+        <source>posterior superior iliac spine</source>
+        <comment>psis</comment>
+        <translation>posterior superior iliac spine</translation>
+    </message>
+    <message>
+        <source>sacrum, midway between the PSIS</source>
+        <comment>sacrum</comment>
+        <translation>sacrum, midway between the PSIS</translation>
+    </message>
+    <message>
+        <source>top of the iliac crest</source>
+        <comment>iliac_crest</comment>
+        <translation>top of the iliac crest</translation>
+    </message>
+    <message>
+        <source>ischial tuberosity</source>
+        <comment>ischial_tuberosity</comment>
+        <translation>ischial tuberosity</translation>
+    </message>
+    <message>
+        <source>front of the pelvis midway between the anterior spines</source>
+        <comment>pelvis_front</comment>
+        <translation>front of the pelvis midway between the anterior spines</translation>
+    </message>
+    <message>
+        <source>marker on a wand over the sacrum</source>
+        <comment>sacral_wand</comment>
+        <translation>marker on a wand over the sacrum</translation>
+    </message>
+    <message>
+        <source>numbered marker on the pelvis</source>
+        <comment>pelvis_marker</comment>
+        <translation>numbered marker on the pelvis</translation>
+    </message>
+    <message>
+        <source>centre of the pelvis, above the hip joint centres</source>
+        <comment>pelvis_centre</comment>
+        <translation>centre of the pelvis, above the hip joint centres</translation>
+    </message>
+    <message>
+        <source>midpoint of the hip joint centres (a pelvis segment origin)</source>
+        <comment>hips_midpoint</comment>
+        <translation>midpoint of the hip joint centres (a pelvis segment origin)</translation>
+    </message>
+    <message>
+        <source>spinous process of the 7th cervical vertebra</source>
+        <comment>c7</comment>
+        <translation>spinous process of the 7th cervical vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 2nd thoracic vertebra</source>
+        <comment>t2</comment>
+        <translation>spinous process of the 2nd thoracic vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 4th thoracic vertebra</source>
+        <comment>t4</comment>
+        <translation>spinous process of the 4th thoracic vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 8th thoracic vertebra</source>
+        <comment>t8</comment>
+        <translation>spinous process of the 8th thoracic vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 10th thoracic vertebra</source>
+        <comment>t10</comment>
+        <translation>spinous process of the 10th thoracic vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 12th thoracic vertebra</source>
+        <comment>t12</comment>
+        <translation>spinous process of the 12th thoracic vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 3rd lumbar vertebra</source>
+        <comment>l3</comment>
+        <translation>spinous process of the 3rd lumbar vertebra</translation>
+    </message>
+    <message>
+        <source>spinous process of the 5th lumbar vertebra</source>
+        <comment>l5</comment>
+        <translation>spinous process of the 5th lumbar vertebra</translation>
+    </message>
+    <message>
+        <source>jugular notch, where the clavicles meet the sternum</source>
+        <comment>sternal_notch</comment>
+        <translation>jugular notch, where the clavicles meet the sternum</translation>
+    </message>
+    <message>
+        <source>body of the sternum</source>
+        <comment>sternum</comment>
+        <translation>body of the sternum</translation>
+    </message>
+    <message>
+        <source>xiphoid process, the sternum&apos;s lower end</source>
+        <comment>xiphoid</comment>
+        <translation>xiphoid process, the sternum&apos;s lower end</translation>
+    </message>
+    <message>
+        <source>marker anywhere on the scapula</source>
+        <comment>scapula</comment>
+        <translation>marker anywhere on the scapula</translation>
+    </message>
+    <message>
+        <source>inferior angle of the scapula</source>
+        <comment>scapula_inferior_angle</comment>
+        <translation>inferior angle of the scapula</translation>
+    </message>
+    <message>
+        <source>root of the spine of the scapula</source>
+        <comment>scapula_spine_root</comment>
+        <translation>root of the spine of the scapula</translation>
+    </message>
+    <message>
+        <source>acromial angle of the scapula</source>
+        <comment>acromial_angle</comment>
+        <translation>acromial angle of the scapula</translation>
+    </message>
+    <message>
+        <source>back, below the shoulder blade</source>
+        <comment>back_side</comment>
+        <translation>back, below the shoulder blade</translation>
+    </message>
+    <message>
+        <source>numbered marker on the thorax</source>
+        <comment>thorax_marker</comment>
+        <translation>numbered marker on the thorax</translation>
+    </message>
+    <message>
+        <source>side of the neck</source>
+        <comment>neck_side</comment>
+        <translation>side of the neck</translation>
+    </message>
+    <message>
+        <source>base of the neck, between C7 and the jugular notch (a neck joint)</source>
+        <comment>neck_base</comment>
+        <translation>base of the neck, between C7 and the jugular notch (a neck joint)</translation>
+    </message>
+    <message>
+        <source>inner end of the shoulder girdle at the base of the neck, one point per side</source>
+        <comment>collar</comment>
+        <translation>inner end of the shoulder girdle at the base of the neck, one point per side</translation>
+    </message>
+    <message>
+        <source>a point inside the lower thorax</source>
+        <comment>thorax_centre</comment>
+        <translation>a point inside the lower thorax</translation>
+    </message>
+    <message>
+        <source>lower spine joint</source>
+        <comment>spine_low</comment>
+        <translation>lower spine joint</translation>
+    </message>
+    <message>
+        <source>middle spine joint</source>
+        <comment>spine_middle</comment>
+        <translation>middle spine joint</translation>
+    </message>
+    <message>
+        <source>upper spine joint (chest)</source>
+        <comment>spine_upper</comment>
+        <translation>upper spine joint (chest)</translation>
+    </message>
+    <message>
+        <source>lower lumbar spine segment origin</source>
+        <comment>lumbar_low</comment>
+        <translation>lower lumbar spine segment origin</translation>
+    </message>
+    <message>
+        <source>upper lumbar spine segment origin</source>
+        <comment>lumbar_upper</comment>
+        <translation>upper lumbar spine segment origin</translation>
+    </message>
+    <message>
+        <source>lower thoracic spine segment origin</source>
+        <comment>thoracic_low</comment>
+        <translation>lower thoracic spine segment origin</translation>
+    </message>
+    <message>
+        <source>upper thoracic spine segment origin</source>
+        <comment>thoracic_upper</comment>
+        <translation>upper thoracic spine segment origin</translation>
+    </message>
+    <message>
+        <source>top of the head (vertex)</source>
+        <comment>head_top</comment>
+        <translation>top of the head (vertex)</translation>
+    </message>
+    <message>
+        <source>middle of the forehead</source>
+        <comment>forehead</comment>
+        <translation>middle of the forehead</translation>
+    </message>
+    <message>
+        <source>back of the head</source>
+        <comment>back_of_head</comment>
+        <translation>back of the head</translation>
+    </message>
+    <message>
+        <source>chin</source>
+        <comment>chin</comment>
+        <translation>chin</translation>
+    </message>
+    <message>
+        <source>temple</source>
+        <comment>temple</comment>
+        <translation>temple</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <comment>ear</comment>
+        <translation>ear</translation>
+    </message>
+    <message>
+        <source>front of a head band, over the temple</source>
+        <comment>front_head</comment>
+        <translation>front of a head band, over the temple</translation>
+    </message>
+    <message>
+        <source>back of a head band</source>
+        <comment>back_head</comment>
+        <translation>back of a head band</translation>
+    </message>
+    <message>
+        <source>one side of the head above the ear</source>
+        <comment>head_side</comment>
+        <translation>one side of the head above the ear</translation>
+    </message>
+    <message>
+        <source>numbered marker on the head</source>
+        <comment>head_marker</comment>
+        <translation>numbered marker on the head</translation>
+    </message>
+    <message>
+        <source>centre of the head (a head segment origin)</source>
+        <comment>head_centre</comment>
+        <translation>centre of the head (a head segment origin)</translation>
+    </message>
+    <message>
+        <source>head joint at the top of the neck</source>
+        <comment>head_joint</comment>
+        <translation>head joint at the top of the neck</translation>
+    </message>
+    <message>
+        <source>acromion, at the acromioclavicular joint</source>
+        <comment>acromion</comment>
+        <translation>acromion, at the acromioclavicular joint</translation>
+    </message>
+    <message>
+        <source>front of the deltoid</source>
+        <comment>anterior_deltoid</comment>
+        <translation>front of the deltoid</translation>
+    </message>
+    <message>
+        <source>back of the deltoid</source>
+        <comment>posterior_deltoid</comment>
+        <translation>back of the deltoid</translation>
+    </message>
+    <message>
+        <source>numbered marker on the shoulder</source>
+        <comment>shoulder_marker</comment>
+        <translation>numbered marker on the shoulder</translation>
+    </message>
+    <message>
+        <source>inner joint of the clavicle (a shoulder girdle segment origin)</source>
+        <comment>clavicle_joint</comment>
+        <translation>inner joint of the clavicle (a shoulder girdle segment origin)</translation>
+    </message>
+    <message>
+        <source>shoulder (glenohumeral) joint centre</source>
+        <comment>shoulder_centre</comment>
+        <translation>shoulder (glenohumeral) joint centre</translation>
+    </message>
+    <message>
+        <source>marker on the upper arm</source>
+        <comment>upper_arm_marker</comment>
+        <translation>marker on the upper arm</translation>
+    </message>
+    <message>
+        <source>numbered marker of an upper arm cluster</source>
+        <comment>upper_arm_cluster</comment>
+        <translation>numbered marker of an upper arm cluster</translation>
+    </message>
+    <message>
+        <source>lateral epicondyle of the humerus</source>
+        <comment>lateral_humeral_epicondyle</comment>
+        <translation>lateral epicondyle of the humerus</translation>
+    </message>
+    <message>
+        <source>medial epicondyle of the humerus</source>
+        <comment>medial_humeral_epicondyle</comment>
+        <translation>medial epicondyle of the humerus</translation>
+    </message>
+    <message>
+        <source>olecranon</source>
+        <comment>olecranon</comment>
+        <translation>olecranon</translation>
+    </message>
+    <message>
+        <source>elbow joint centre</source>
+        <comment>elbow_centre</comment>
+        <translation>elbow joint centre</translation>
+    </message>
+    <message>
+        <source>point on the humerus&apos;s lateral axis written by Plug-in Gait (HUL)</source>
+        <comment>humerus_lateral_axis</comment>
+        <translation>point on the humerus&apos;s lateral axis written by Plug-in Gait (HUL)</translation>
+    </message>
+    <message>
+        <source>marker on the forearm</source>
+        <comment>forearm_marker</comment>
+        <translation>marker on the forearm</translation>
+    </message>
+    <message>
+        <source>styloid process of the radius</source>
+        <comment>radial_styloid</comment>
+        <translation>styloid process of the radius</translation>
+    </message>
+    <message>
+        <source>styloid process of the ulna</source>
+        <comment>ulnar_styloid</comment>
+        <translation>styloid process of the ulna</translation>
+    </message>
+    <message>
+        <source>head of the ulna</source>
+        <comment>ulnar_head</comment>
+        <translation>head of the ulna</translation>
+    </message>
+    <message>
+        <source>thumb side of a wrist bar</source>
+        <comment>wrist_bar_radial</comment>
+        <translation>thumb side of a wrist bar</translation>
+    </message>
+    <message>
+        <source>little-finger side of a wrist bar</source>
+        <comment>wrist_bar_ulnar</comment>
+        <translation>little-finger side of a wrist bar</translation>
+    </message>
+    <message>
+        <source>one marker on the back of the wrist</source>
+        <comment>wrist_marker</comment>
+        <translation>one marker on the back of the wrist</translation>
+    </message>
+    <message>
+        <source>wrist joint centre</source>
+        <comment>wrist_centre</comment>
+        <translation>wrist joint centre</translation>
+    </message>
+    <message>
+        <source>back of the hand by the middle knuckle (third metacarpal head)</source>
+        <comment>hand_dorsum</comment>
+        <translation>back of the hand by the middle knuckle (third metacarpal head)</translation>
+    </message>
+    <message>
+        <source>head of the second metacarpal</source>
+        <comment>mc2_head</comment>
+        <translation>head of the second metacarpal</translation>
+    </message>
+    <message>
+        <source>head of the fifth metacarpal</source>
+        <comment>mc5_head</comment>
+        <translation>head of the fifth metacarpal</translation>
+    </message>
+    <message>
+        <source>numbered marker on the hand</source>
+        <comment>hand_marker</comment>
+        <translation>numbered marker on the hand</translation>
+    </message>
+    <message>
+        <source>finger joint (a finger segment origin)</source>
+        <comment>finger_joint</comment>
+        <translation>finger joint (a finger segment origin)</translation>
+    </message>
+    <message>
+        <source>end of the fingers</source>
+        <comment>finger_tip</comment>
+        <translation>end of the fingers</translation>
+    </message>
+    <message>
+        <source>hip joint centre</source>
+        <comment>hip_centre</comment>
+        <translation>hip joint centre</translation>
+    </message>
+    <message>
+        <source>greater trochanter</source>
+        <comment>greater_trochanter</comment>
+        <translation>greater trochanter</translation>
+    </message>
+    <message>
+        <source>marker on the thigh, on the skin or a wand</source>
+        <comment>thigh_marker</comment>
+        <translation>marker on the thigh, on the skin or a wand</translation>
+    </message>
+    <message>
+        <source>front marker of a thigh wand</source>
+        <comment>thigh_wand_front</comment>
+        <translation>front marker of a thigh wand</translation>
+    </message>
+    <message>
+        <source>back marker of a thigh wand</source>
+        <comment>thigh_wand_back</comment>
+        <translation>back marker of a thigh wand</translation>
+    </message>
+    <message>
+        <source>upper thigh marker</source>
+        <comment>thigh_upper</comment>
+        <translation>upper thigh marker</translation>
+    </message>
+    <message>
+        <source>front thigh marker</source>
+        <comment>thigh_front</comment>
+        <translation>front thigh marker</translation>
+    </message>
+    <message>
+        <source>rear thigh marker</source>
+        <comment>thigh_rear</comment>
+        <translation>rear thigh marker</translation>
+    </message>
+    <message>
+        <source>numbered marker of a thigh cluster</source>
+        <comment>thigh_cluster</comment>
+        <translation>numbered marker of a thigh cluster</translation>
+    </message>
+    <message>
+        <source>lateral epicondyle of the femur</source>
+        <comment>lateral_femoral_epicondyle</comment>
+        <translation>lateral epicondyle of the femur</translation>
+    </message>
+    <message>
+        <source>medial epicondyle of the femur</source>
+        <comment>medial_femoral_epicondyle</comment>
+        <translation>medial epicondyle of the femur</translation>
+    </message>
+    <message>
+        <source>patella</source>
+        <comment>knee_cap</comment>
+        <translation>patella</translation>
+    </message>
+    <message>
+        <source>marker on a wand at the knee</source>
+        <comment>knee_wand</comment>
+        <translation>marker on a wand at the knee</translation>
+    </message>
+    <message>
+        <source>marker of a knee alignment device (axis or arm)</source>
+        <comment>knee_alignment</comment>
+        <translation>marker of a knee alignment device (axis or arm)</translation>
+    </message>
+    <message>
+        <source>knee joint centre</source>
+        <comment>knee_centre</comment>
+        <translation>knee joint centre</translation>
+    </message>
+    <message>
+        <source>tibial tuberosity</source>
+        <comment>tibial_tuberosity</comment>
+        <translation>tibial tuberosity</translation>
+    </message>
+    <message>
+        <source>head of the fibula</source>
+        <comment>fibular_head</comment>
+        <translation>head of the fibula</translation>
+    </message>
+    <message>
+        <source>marker on the shank, on the skin or a wand</source>
+        <comment>shank_marker</comment>
+        <translation>marker on the shank, on the skin or a wand</translation>
+    </message>
+    <message>
+        <source>front marker of a shank wand</source>
+        <comment>shank_wand_front</comment>
+        <translation>front marker of a shank wand</translation>
+    </message>
+    <message>
+        <source>back marker of a shank wand</source>
+        <comment>shank_wand_back</comment>
+        <translation>back marker of a shank wand</translation>
+    </message>
+    <message>
+        <source>upper shank marker</source>
+        <comment>shank_upper</comment>
+        <translation>upper shank marker</translation>
+    </message>
+    <message>
+        <source>front shank marker</source>
+        <comment>shank_front</comment>
+        <translation>front shank marker</translation>
+    </message>
+    <message>
+        <source>rear shank marker</source>
+        <comment>shank_rear</comment>
+        <translation>rear shank marker</translation>
+    </message>
+    <message>
+        <source>numbered marker of a shank cluster</source>
+        <comment>shank_cluster</comment>
+        <translation>numbered marker of a shank cluster</translation>
+    </message>
+    <message>
+        <source>lateral malleolus</source>
+        <comment>lateral_malleolus</comment>
+        <translation>lateral malleolus</translation>
+    </message>
+    <message>
+        <source>medial malleolus</source>
+        <comment>medial_malleolus</comment>
+        <translation>medial malleolus</translation>
+    </message>
+    <message>
+        <source>ankle joint centre</source>
+        <comment>ankle_centre</comment>
+        <translation>ankle joint centre</translation>
+    </message>
+    <message>
+        <source>back of the heel (calcaneus)</source>
+        <comment>calcaneus</comment>
+        <translation>back of the heel (calcaneus)</translation>
+    </message>
+    <message>
+        <source>bottom of the heel</source>
+        <comment>heel_bottom</comment>
+        <translation>bottom of the heel</translation>
+    </message>
+    <message>
+        <source>head of the first metatarsal</source>
+        <comment>mt1_head</comment>
+        <translation>head of the first metatarsal</translation>
+    </message>
+    <message>
+        <source>head of the second metatarsal</source>
+        <comment>mt2_head</comment>
+        <translation>head of the second metatarsal</translation>
+    </message>
+    <message>
+        <source>head of the fifth metatarsal</source>
+        <comment>mt5_head</comment>
+        <translation>head of the fifth metatarsal</translation>
+    </message>
+    <message>
+        <source>top of the midfoot</source>
+        <comment>midfoot_top</comment>
+        <translation>top of the midfoot</translation>
+    </message>
+    <message>
+        <source>lateral side of the midfoot</source>
+        <comment>midfoot_lateral</comment>
+        <translation>lateral side of the midfoot</translation>
+    </message>
+    <message>
+        <source>toe marker over the forefoot</source>
+        <comment>toe</comment>
+        <translation>toe marker over the forefoot</translation>
+    </message>
+    <message>
+        <source>tip of the toes</source>
+        <comment>toe_tip</comment>
+        <translation>tip of the toes</translation>
+    </message>
+    <message>
+        <source>lateral side of the forefoot</source>
+        <comment>toe_lateral</comment>
+        <translation>lateral side of the forefoot</translation>
+    </message>
+    <message>
+        <source>medial side of the forefoot</source>
+        <comment>toe_medial</comment>
+        <translation>medial side of the forefoot</translation>
+    </message>
+    <message>
+        <source>numbered marker on the foot</source>
+        <comment>foot_marker</comment>
+        <translation>numbered marker on the foot</translation>
+    </message>
+    <message>
+        <source>toe joint (a toe segment origin)</source>
+        <comment>toe_joint</comment>
+        <translation>toe joint (a toe segment origin)</translation>
+    </message>
+    <message>
+        <source>grip end of a racket or club</source>
+        <comment>stick_grip</comment>
+        <translation>grip end of a racket or club</translation>
+    </message>
+    <message>
+        <source>far end of a racket or club</source>
+        <comment>stick_tip</comment>
+        <translation>far end of a racket or club</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (no. %2)</source>
+        <translation>%1 (no. %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, no. %3)</source>
+        <translation>%1 (%2, no. %3)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Pelvis</source>
+        <translation>Pelvis</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Trunk</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Left arm</source>
+        <translation>Left arm</translation>
+    </message>
+    <message>
+        <source>Right arm</source>
+        <translation>Right arm</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>Left hand</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Right hand</translation>
+    </message>
+    <message>
+        <source>Left leg</source>
+        <translation>Left leg</translation>
+    </message>
+    <message>
+        <source>Right leg</source>
+        <translation>Right leg</translation>
+    </message>
+    <message>
+        <source>Left foot</source>
+        <translation>Left foot</translation>
+    </message>
+    <message>
+        <source>Right foot</source>
+        <translation>Right foot</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +2334,11 @@
         <source>it is an input of this run</source>
         <comment>write_over_input</comment>
         <translation>it is an input of this run</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; cannot be written in a marker mapping: it is empty or holds a line break.</source>
+        <comment>mapping_label_unwritable</comment>
+        <translation>The label &quot;%1&quot; cannot be written in a marker mapping: it is empty or holds a line break.</translation>
     </message>
 </context>
 <context>

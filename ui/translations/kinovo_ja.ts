@@ -75,6 +75,77 @@
     </message>
 </context>
 <context>
+    <name>kinovo::CAssignMarkersDialog</name>
+    <message>
+        <source>Assign markers</source>
+        <translation>マーカーの割り当て</translation>
+    </message>
+    <message>
+        <source>Choose the file&apos;s label of each landmark your marker set has; the lists start from the labels Kinovo recognised. A click on a marker in the view chooses it for the list that has the focus, whose marker is ringed in the view.</source>
+        <translation>マーカーセットにある各ランドマークについて、ファイルのラベルを選んでください。一覧は Kinovo が認識したラベルから始まります。ビューでマーカーをクリックすると、フォーカスのある一覧にそのマーカーが選ばれ、その一覧のマーカーはビューで丸く囲まれます。</translation>
+    </message>
+    <message>
+        <source>The mapping is saved as %1.</source>
+        <translation>対応づけは %1 に保存されます。</translation>
+    </message>
+    <message>
+        <source>Each label with where it is first seen: x, y (up) and z in centimetres, and the frame.</source>
+        <translation>各ラベルと、最初に見えた位置: x、y (上)、z (センチメートル) とそのフレーム。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>%1   (%2, %3, %4 in frame %5)</source>
+        <translation>%1   (%2, %3, %4、フレーム %5)</translation>
+    </message>
+    <message>
+        <source>%1   (never seen)</source>
+        <translation>%1   (一度も見えない)</translation>
+    </message>
+    <message>
+        <source>Choose a landmark&apos;s list first, then click its marker in the view.</source>
+        <translation>先にランドマークの一覧を選んでから、ビューでそのマーカーをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>No marker there: click on a marker&apos;s sphere.</source>
+        <translation>そこにマーカーはありません。マーカーの球をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The landmarks chosen cover no body part yet: every part hangs from the pelvis.</source>
+        <translation>選んだランドマークはまだどの体の部位もカバーしていません。すべての部位は骨盤につながっています。</translation>
+    </message>
+    <message>
+        <source>The landmarks chosen cover: %1.</source>
+        <translation>選んだランドマークがカバーする部位: %1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Choose a label for at least one landmark: the mapping would give no marker.</source>
+        <translation>少なくとも 1 つのランドマークにラベルを選んでください。このままでは対応づけがマーカーを 1 つも与えません。</translation>
+    </message>
+    <message>
+        <source>A mapping of another file is saved as %1. Replace it?</source>
+        <translation>別のファイルの対応づけが %1 に保存されています。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Save beside it</source>
+        <translation>別名で並べて保存</translation>
+    </message>
+</context>
+<context>
     <name>kinovo::CCaptureMenu</name>
     <message>
         <source>Capture</source>
@@ -111,6 +182,14 @@
     <message>
         <source>Gaps in a marker up to this long (seconds) are filled:</source>
         <translation>この長さ (秒) までのマーカーの欠損を補います:</translation>
+    </message>
+    <message>
+        <source>Assign markers...</source>
+        <translation>マーカーを割り当てる...</translation>
+    </message>
+    <message>
+        <source>Assigned by hand: %1</source>
+        <translation>手で割り当て: %1</translation>
     </message>
 </context>
 <context>
@@ -478,6 +557,14 @@
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
+        <source>Markers assigned by hand, from %1.</source>
+        <translation>手で割り当てたマーカーを使用しています (%1)。</translation>
+    </message>
+    <message>
+        <source>The markers assigned by hand could not be used, the labels chose: %1</source>
+        <translation>手で割り当てたマーカーを使用できなかったため、ラベルから判断しました: %1</translation>
+    </message>
+    <message>
         <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
         <translation>ウィンドウの大きさで画像を描く。オフ: 640 x 480 を引き伸ばす (キャプチャファイルでは最初からオン)</translation>
     </message>
@@ -802,6 +889,672 @@
     <message>
         <source>Saved %1: %2 frames</source>
         <translation>%1 を保存しました: %2 フレーム</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::Landmark</name>
+    <message>
+        <source>anterior superior iliac spine</source>
+        <comment>asis</comment>
+        <translation>上前腸骨棘</translation>
+    </message>
+    <message>
+        <source>posterior superior iliac spine</source>
+        <comment>psis</comment>
+        <translation>上後腸骨棘</translation>
+    </message>
+    <message>
+        <source>sacrum, midway between the PSIS</source>
+        <comment>sacrum</comment>
+        <translation>仙骨 (左右の上後腸骨棘の中間)</translation>
+    </message>
+    <message>
+        <source>top of the iliac crest</source>
+        <comment>iliac_crest</comment>
+        <translation>腸骨稜の頂部</translation>
+    </message>
+    <message>
+        <source>ischial tuberosity</source>
+        <comment>ischial_tuberosity</comment>
+        <translation>坐骨結節</translation>
+    </message>
+    <message>
+        <source>front of the pelvis midway between the anterior spines</source>
+        <comment>pelvis_front</comment>
+        <translation>骨盤前面 (左右の上前腸骨棘の中間)</translation>
+    </message>
+    <message>
+        <source>marker on a wand over the sacrum</source>
+        <comment>sacral_wand</comment>
+        <translation>仙骨上のワンドのマーカー</translation>
+    </message>
+    <message>
+        <source>numbered marker on the pelvis</source>
+        <comment>pelvis_marker</comment>
+        <translation>骨盤の番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>centre of the pelvis, above the hip joint centres</source>
+        <comment>pelvis_centre</comment>
+        <translation>骨盤の中心 (股関節中心の上)</translation>
+    </message>
+    <message>
+        <source>midpoint of the hip joint centres (a pelvis segment origin)</source>
+        <comment>hips_midpoint</comment>
+        <translation>左右の股関節中心の中点 (骨盤セグメントの原点)</translation>
+    </message>
+    <message>
+        <source>spinous process of the 7th cervical vertebra</source>
+        <comment>c7</comment>
+        <translation>第7頸椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 2nd thoracic vertebra</source>
+        <comment>t2</comment>
+        <translation>第2胸椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 4th thoracic vertebra</source>
+        <comment>t4</comment>
+        <translation>第4胸椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 8th thoracic vertebra</source>
+        <comment>t8</comment>
+        <translation>第8胸椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 10th thoracic vertebra</source>
+        <comment>t10</comment>
+        <translation>第10胸椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 12th thoracic vertebra</source>
+        <comment>t12</comment>
+        <translation>第12胸椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 3rd lumbar vertebra</source>
+        <comment>l3</comment>
+        <translation>第3腰椎棘突起</translation>
+    </message>
+    <message>
+        <source>spinous process of the 5th lumbar vertebra</source>
+        <comment>l5</comment>
+        <translation>第5腰椎棘突起</translation>
+    </message>
+    <message>
+        <source>jugular notch, where the clavicles meet the sternum</source>
+        <comment>sternal_notch</comment>
+        <translation>頸切痕 (鎖骨と胸骨の接するところ)</translation>
+    </message>
+    <message>
+        <source>body of the sternum</source>
+        <comment>sternum</comment>
+        <translation>胸骨体</translation>
+    </message>
+    <message>
+        <source>xiphoid process, the sternum&apos;s lower end</source>
+        <comment>xiphoid</comment>
+        <translation>剣状突起 (胸骨の下端)</translation>
+    </message>
+    <message>
+        <source>marker anywhere on the scapula</source>
+        <comment>scapula</comment>
+        <translation>肩甲骨上の任意のマーカー</translation>
+    </message>
+    <message>
+        <source>inferior angle of the scapula</source>
+        <comment>scapula_inferior_angle</comment>
+        <translation>肩甲骨下角</translation>
+    </message>
+    <message>
+        <source>root of the spine of the scapula</source>
+        <comment>scapula_spine_root</comment>
+        <translation>肩甲棘の基部</translation>
+    </message>
+    <message>
+        <source>acromial angle of the scapula</source>
+        <comment>acromial_angle</comment>
+        <translation>肩峰角</translation>
+    </message>
+    <message>
+        <source>back, below the shoulder blade</source>
+        <comment>back_side</comment>
+        <translation>背中 (肩甲骨の下)</translation>
+    </message>
+    <message>
+        <source>numbered marker on the thorax</source>
+        <comment>thorax_marker</comment>
+        <translation>胸郭の番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>side of the neck</source>
+        <comment>neck_side</comment>
+        <translation>首の側面</translation>
+    </message>
+    <message>
+        <source>base of the neck, between C7 and the jugular notch (a neck joint)</source>
+        <comment>neck_base</comment>
+        <translation>首の付け根 (C7 と頸切痕の間、首の関節)</translation>
+    </message>
+    <message>
+        <source>inner end of the shoulder girdle at the base of the neck, one point per side</source>
+        <comment>collar</comment>
+        <translation>首の付け根にある肩甲帯の内側端 (左右に 1 点ずつ)</translation>
+    </message>
+    <message>
+        <source>a point inside the lower thorax</source>
+        <comment>thorax_centre</comment>
+        <translation>下部胸郭の内部の点</translation>
+    </message>
+    <message>
+        <source>lower spine joint</source>
+        <comment>spine_low</comment>
+        <translation>脊柱の下部関節</translation>
+    </message>
+    <message>
+        <source>middle spine joint</source>
+        <comment>spine_middle</comment>
+        <translation>脊柱の中部関節</translation>
+    </message>
+    <message>
+        <source>upper spine joint (chest)</source>
+        <comment>spine_upper</comment>
+        <translation>脊柱の上部関節 (胸)</translation>
+    </message>
+    <message>
+        <source>lower lumbar spine segment origin</source>
+        <comment>lumbar_low</comment>
+        <translation>腰椎下部セグメントの原点</translation>
+    </message>
+    <message>
+        <source>upper lumbar spine segment origin</source>
+        <comment>lumbar_upper</comment>
+        <translation>腰椎上部セグメントの原点</translation>
+    </message>
+    <message>
+        <source>lower thoracic spine segment origin</source>
+        <comment>thoracic_low</comment>
+        <translation>胸椎下部セグメントの原点</translation>
+    </message>
+    <message>
+        <source>upper thoracic spine segment origin</source>
+        <comment>thoracic_upper</comment>
+        <translation>胸椎上部セグメントの原点</translation>
+    </message>
+    <message>
+        <source>top of the head (vertex)</source>
+        <comment>head_top</comment>
+        <translation>頭頂</translation>
+    </message>
+    <message>
+        <source>middle of the forehead</source>
+        <comment>forehead</comment>
+        <translation>額の中央</translation>
+    </message>
+    <message>
+        <source>back of the head</source>
+        <comment>back_of_head</comment>
+        <translation>後頭部</translation>
+    </message>
+    <message>
+        <source>chin</source>
+        <comment>chin</comment>
+        <translation>あご</translation>
+    </message>
+    <message>
+        <source>temple</source>
+        <comment>temple</comment>
+        <translation>こめかみ</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <comment>ear</comment>
+        <translation>耳</translation>
+    </message>
+    <message>
+        <source>front of a head band, over the temple</source>
+        <comment>front_head</comment>
+        <translation>ヘッドバンドの前 (こめかみの上)</translation>
+    </message>
+    <message>
+        <source>back of a head band</source>
+        <comment>back_head</comment>
+        <translation>ヘッドバンドの後ろ</translation>
+    </message>
+    <message>
+        <source>one side of the head above the ear</source>
+        <comment>head_side</comment>
+        <translation>頭の片側 (耳の上)</translation>
+    </message>
+    <message>
+        <source>numbered marker on the head</source>
+        <comment>head_marker</comment>
+        <translation>頭の番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>centre of the head (a head segment origin)</source>
+        <comment>head_centre</comment>
+        <translation>頭の中心 (頭部セグメントの原点)</translation>
+    </message>
+    <message>
+        <source>head joint at the top of the neck</source>
+        <comment>head_joint</comment>
+        <translation>首の上端の頭の関節</translation>
+    </message>
+    <message>
+        <source>acromion, at the acromioclavicular joint</source>
+        <comment>acromion</comment>
+        <translation>肩峰 (肩鎖関節)</translation>
+    </message>
+    <message>
+        <source>front of the deltoid</source>
+        <comment>anterior_deltoid</comment>
+        <translation>三角筋の前面</translation>
+    </message>
+    <message>
+        <source>back of the deltoid</source>
+        <comment>posterior_deltoid</comment>
+        <translation>三角筋の後面</translation>
+    </message>
+    <message>
+        <source>numbered marker on the shoulder</source>
+        <comment>shoulder_marker</comment>
+        <translation>肩の番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>inner joint of the clavicle (a shoulder girdle segment origin)</source>
+        <comment>clavicle_joint</comment>
+        <translation>鎖骨の内側の関節 (肩甲帯セグメントの原点)</translation>
+    </message>
+    <message>
+        <source>shoulder (glenohumeral) joint centre</source>
+        <comment>shoulder_centre</comment>
+        <translation>肩 (肩甲上腕) 関節中心</translation>
+    </message>
+    <message>
+        <source>marker on the upper arm</source>
+        <comment>upper_arm_marker</comment>
+        <translation>上腕のマーカー</translation>
+    </message>
+    <message>
+        <source>numbered marker of an upper arm cluster</source>
+        <comment>upper_arm_cluster</comment>
+        <translation>上腕クラスターの番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>lateral epicondyle of the humerus</source>
+        <comment>lateral_humeral_epicondyle</comment>
+        <translation>上腕骨外側上顆</translation>
+    </message>
+    <message>
+        <source>medial epicondyle of the humerus</source>
+        <comment>medial_humeral_epicondyle</comment>
+        <translation>上腕骨内側上顆</translation>
+    </message>
+    <message>
+        <source>olecranon</source>
+        <comment>olecranon</comment>
+        <translation>肘頭</translation>
+    </message>
+    <message>
+        <source>elbow joint centre</source>
+        <comment>elbow_centre</comment>
+        <translation>肘関節中心</translation>
+    </message>
+    <message>
+        <source>point on the humerus&apos;s lateral axis written by Plug-in Gait (HUL)</source>
+        <comment>humerus_lateral_axis</comment>
+        <translation>Plug-in Gait が書く上腕骨の外側軸上の点 (HUL)</translation>
+    </message>
+    <message>
+        <source>marker on the forearm</source>
+        <comment>forearm_marker</comment>
+        <translation>前腕のマーカー</translation>
+    </message>
+    <message>
+        <source>styloid process of the radius</source>
+        <comment>radial_styloid</comment>
+        <translation>橈骨茎状突起</translation>
+    </message>
+    <message>
+        <source>styloid process of the ulna</source>
+        <comment>ulnar_styloid</comment>
+        <translation>尺骨茎状突起</translation>
+    </message>
+    <message>
+        <source>head of the ulna</source>
+        <comment>ulnar_head</comment>
+        <translation>尺骨頭</translation>
+    </message>
+    <message>
+        <source>thumb side of a wrist bar</source>
+        <comment>wrist_bar_radial</comment>
+        <translation>リストバーの親指側</translation>
+    </message>
+    <message>
+        <source>little-finger side of a wrist bar</source>
+        <comment>wrist_bar_ulnar</comment>
+        <translation>リストバーの小指側</translation>
+    </message>
+    <message>
+        <source>one marker on the back of the wrist</source>
+        <comment>wrist_marker</comment>
+        <translation>手首の甲側の 1 個のマーカー</translation>
+    </message>
+    <message>
+        <source>wrist joint centre</source>
+        <comment>wrist_centre</comment>
+        <translation>手関節中心</translation>
+    </message>
+    <message>
+        <source>back of the hand by the middle knuckle (third metacarpal head)</source>
+        <comment>hand_dorsum</comment>
+        <translation>中指の付け根の手の甲 (第3中手骨頭)</translation>
+    </message>
+    <message>
+        <source>head of the second metacarpal</source>
+        <comment>mc2_head</comment>
+        <translation>第2中手骨頭</translation>
+    </message>
+    <message>
+        <source>head of the fifth metacarpal</source>
+        <comment>mc5_head</comment>
+        <translation>第5中手骨頭</translation>
+    </message>
+    <message>
+        <source>numbered marker on the hand</source>
+        <comment>hand_marker</comment>
+        <translation>手の番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>finger joint (a finger segment origin)</source>
+        <comment>finger_joint</comment>
+        <translation>指の関節 (指セグメントの原点)</translation>
+    </message>
+    <message>
+        <source>end of the fingers</source>
+        <comment>finger_tip</comment>
+        <translation>指先</translation>
+    </message>
+    <message>
+        <source>hip joint centre</source>
+        <comment>hip_centre</comment>
+        <translation>股関節中心</translation>
+    </message>
+    <message>
+        <source>greater trochanter</source>
+        <comment>greater_trochanter</comment>
+        <translation>大転子</translation>
+    </message>
+    <message>
+        <source>marker on the thigh, on the skin or a wand</source>
+        <comment>thigh_marker</comment>
+        <translation>大腿のマーカー (皮膚上またはワンド)</translation>
+    </message>
+    <message>
+        <source>front marker of a thigh wand</source>
+        <comment>thigh_wand_front</comment>
+        <translation>大腿ワンドの前のマーカー</translation>
+    </message>
+    <message>
+        <source>back marker of a thigh wand</source>
+        <comment>thigh_wand_back</comment>
+        <translation>大腿ワンドの後ろのマーカー</translation>
+    </message>
+    <message>
+        <source>upper thigh marker</source>
+        <comment>thigh_upper</comment>
+        <translation>大腿上部のマーカー</translation>
+    </message>
+    <message>
+        <source>front thigh marker</source>
+        <comment>thigh_front</comment>
+        <translation>大腿前面のマーカー</translation>
+    </message>
+    <message>
+        <source>rear thigh marker</source>
+        <comment>thigh_rear</comment>
+        <translation>大腿後面のマーカー</translation>
+    </message>
+    <message>
+        <source>numbered marker of a thigh cluster</source>
+        <comment>thigh_cluster</comment>
+        <translation>大腿クラスターの番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>lateral epicondyle of the femur</source>
+        <comment>lateral_femoral_epicondyle</comment>
+        <translation>大腿骨外側上顆</translation>
+    </message>
+    <message>
+        <source>medial epicondyle of the femur</source>
+        <comment>medial_femoral_epicondyle</comment>
+        <translation>大腿骨内側上顆</translation>
+    </message>
+    <message>
+        <source>patella</source>
+        <comment>knee_cap</comment>
+        <translation>膝蓋骨</translation>
+    </message>
+    <message>
+        <source>marker on a wand at the knee</source>
+        <comment>knee_wand</comment>
+        <translation>膝のワンドのマーカー</translation>
+    </message>
+    <message>
+        <source>marker of a knee alignment device (axis or arm)</source>
+        <comment>knee_alignment</comment>
+        <translation>膝アライメント装置のマーカー (軸またはアーム)</translation>
+    </message>
+    <message>
+        <source>knee joint centre</source>
+        <comment>knee_centre</comment>
+        <translation>膝関節中心</translation>
+    </message>
+    <message>
+        <source>tibial tuberosity</source>
+        <comment>tibial_tuberosity</comment>
+        <translation>脛骨粗面</translation>
+    </message>
+    <message>
+        <source>head of the fibula</source>
+        <comment>fibular_head</comment>
+        <translation>腓骨頭</translation>
+    </message>
+    <message>
+        <source>marker on the shank, on the skin or a wand</source>
+        <comment>shank_marker</comment>
+        <translation>下腿のマーカー (皮膚上またはワンド)</translation>
+    </message>
+    <message>
+        <source>front marker of a shank wand</source>
+        <comment>shank_wand_front</comment>
+        <translation>下腿ワンドの前のマーカー</translation>
+    </message>
+    <message>
+        <source>back marker of a shank wand</source>
+        <comment>shank_wand_back</comment>
+        <translation>下腿ワンドの後ろのマーカー</translation>
+    </message>
+    <message>
+        <source>upper shank marker</source>
+        <comment>shank_upper</comment>
+        <translation>下腿上部のマーカー</translation>
+    </message>
+    <message>
+        <source>front shank marker</source>
+        <comment>shank_front</comment>
+        <translation>下腿前面のマーカー</translation>
+    </message>
+    <message>
+        <source>rear shank marker</source>
+        <comment>shank_rear</comment>
+        <translation>下腿後面のマーカー</translation>
+    </message>
+    <message>
+        <source>numbered marker of a shank cluster</source>
+        <comment>shank_cluster</comment>
+        <translation>下腿クラスターの番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>lateral malleolus</source>
+        <comment>lateral_malleolus</comment>
+        <translation>外果</translation>
+    </message>
+    <message>
+        <source>medial malleolus</source>
+        <comment>medial_malleolus</comment>
+        <translation>内果</translation>
+    </message>
+    <message>
+        <source>ankle joint centre</source>
+        <comment>ankle_centre</comment>
+        <translation>足関節中心</translation>
+    </message>
+    <message>
+        <source>back of the heel (calcaneus)</source>
+        <comment>calcaneus</comment>
+        <translation>かかとの後ろ (踵骨)</translation>
+    </message>
+    <message>
+        <source>bottom of the heel</source>
+        <comment>heel_bottom</comment>
+        <translation>かかとの底</translation>
+    </message>
+    <message>
+        <source>head of the first metatarsal</source>
+        <comment>mt1_head</comment>
+        <translation>第1中足骨頭</translation>
+    </message>
+    <message>
+        <source>head of the second metatarsal</source>
+        <comment>mt2_head</comment>
+        <translation>第2中足骨頭</translation>
+    </message>
+    <message>
+        <source>head of the fifth metatarsal</source>
+        <comment>mt5_head</comment>
+        <translation>第5中足骨頭</translation>
+    </message>
+    <message>
+        <source>top of the midfoot</source>
+        <comment>midfoot_top</comment>
+        <translation>中足部の上面</translation>
+    </message>
+    <message>
+        <source>lateral side of the midfoot</source>
+        <comment>midfoot_lateral</comment>
+        <translation>中足部の外側</translation>
+    </message>
+    <message>
+        <source>toe marker over the forefoot</source>
+        <comment>toe</comment>
+        <translation>前足部の上のつま先マーカー</translation>
+    </message>
+    <message>
+        <source>tip of the toes</source>
+        <comment>toe_tip</comment>
+        <translation>つま先の先端</translation>
+    </message>
+    <message>
+        <source>lateral side of the forefoot</source>
+        <comment>toe_lateral</comment>
+        <translation>前足部の外側</translation>
+    </message>
+    <message>
+        <source>medial side of the forefoot</source>
+        <comment>toe_medial</comment>
+        <translation>前足部の内側</translation>
+    </message>
+    <message>
+        <source>numbered marker on the foot</source>
+        <comment>foot_marker</comment>
+        <translation>足の番号付きマーカー</translation>
+    </message>
+    <message>
+        <source>toe joint (a toe segment origin)</source>
+        <comment>toe_joint</comment>
+        <translation>足指の関節 (足指セグメントの原点)</translation>
+    </message>
+    <message>
+        <source>grip end of a racket or club</source>
+        <comment>stick_grip</comment>
+        <translation>ラケットやクラブのグリップ端</translation>
+    </message>
+    <message>
+        <source>far end of a racket or club</source>
+        <comment>stick_tip</comment>
+        <translation>ラケットやクラブの先端</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (no. %2)</source>
+        <translation>%1 (%2 番)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, no. %3)</source>
+        <translation>%1 (%2、%3 番)</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>用具</translation>
+    </message>
+    <message>
+        <source>Pelvis</source>
+        <translation>骨盤</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>体幹</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>頭</translation>
+    </message>
+    <message>
+        <source>Left arm</source>
+        <translation>左腕</translation>
+    </message>
+    <message>
+        <source>Right arm</source>
+        <translation>右腕</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>Left leg</source>
+        <translation>左脚</translation>
+    </message>
+    <message>
+        <source>Right leg</source>
+        <translation>右脚</translation>
+    </message>
+    <message>
+        <source>Left foot</source>
+        <translation>左足</translation>
+    </message>
+    <message>
+        <source>Right foot</source>
+        <translation>右足</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +2333,11 @@
         <source>it is an input of this run</source>
         <comment>write_over_input</comment>
         <translation>この実行の入力ファイルです</translation>
+    </message>
+    <message>
+        <source>The label &quot;%1&quot; cannot be written in a marker mapping: it is empty or holds a line break.</source>
+        <comment>mapping_label_unwritable</comment>
+        <translation>ラベル &quot;%1&quot; はマーカー対応づけに書けません: 空か、改行を含んでいます。</translation>
     </message>
 </context>
 <context>
