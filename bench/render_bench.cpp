@@ -1,10 +1,12 @@
 // How long the viewer takes to draw one frame of a shipped take under Mesa's software renderer,
-// at 640 x 480, read-back included: markers and skeleton, and with the skinned body too. Run it on
+// read-back included: at 640 x 480 markers and skeleton, and with the skinned body too; and the
+// sharp picture of a 1920 x 1080 window with the body. Run it on
 // a display, e.g. xvfb-run -a ./build/bench/render_bench, from the folder holding the viewer's
 // effect and body files (build/ui).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <memory>
 
 #include "core/reconstruction.h"
 #include "render/camera/camera.h"
@@ -38,9 +40,17 @@ struct LoadedScene {
     }
 };
 
-LoadedScene& Scene() {
-    static LoadedScene scene;
+// Made on first use and released before the application, whose display its device lives on.
+std::unique_ptr<LoadedScene>& SceneHolder() {
+    static std::unique_ptr<LoadedScene> scene;
     return scene;
+}
+
+LoadedScene& Scene() {
+    if (!SceneHolder()) {
+        SceneHolder() = std::make_unique<LoadedScene>();
+    }
+    return *SceneHolder();
 }
 
 void RenderFrames(benchmark::State& state, bool skin) {
@@ -62,6 +72,18 @@ void RenderFrames(benchmark::State& state, bool skin) {
     }
 }
 
+// The sharp picture of a full-HD window with the body: the frame a playback tick draws there.
+void BM_RenderSharpWithSkin(benchmark::State& state) {
+    LoadedScene& scene = Scene();
+    if (scene.ready && FAILED(scene.renderer.Resize(QSize(1920, 1080)))) {
+        state.SkipWithError("no back buffer of 1920 x 1080");
+        return;
+    }
+    RenderFrames(state, true);
+    scene.renderer.Resize(QSize(640, 480));
+}
+BENCHMARK(BM_RenderSharpWithSkin)->Unit(benchmark::kMillisecond);
+
 void BM_RenderMarkersAndSkeleton(benchmark::State& state) {
     RenderFrames(state, false);
 }
@@ -81,5 +103,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    kinovo::SceneHolder().reset();
     return 0;
 }

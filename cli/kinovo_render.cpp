@@ -84,7 +84,7 @@ int RenderVideo(const RenderOptions& options, LoadedTake& take, const GroundReac
     source.reactions = reactions;
     SceneVideoRequest request;
     request.path = options.videoPath;
-    request.display = RenderDisplay(options);
+    request.display = RenderDisplay(options, take);
     request.frameRate = options.fps;
     request.first = options.first;
     request.end = options.end;
@@ -128,12 +128,13 @@ int RenderPictures(const RenderOptions& options, LoadedTake& take,
         std::fprintf(stderr, "kinovo-render: cannot make %s\n", options.outDir.c_str());
         return kExitFailure;
     }
+    const DisplaySettings display = RenderDisplay(options, take);
     const std::uint32_t end = std::min(options.end, static_cast<std::uint32_t>(take.FrameCount()));
     const std::uint32_t total =
         end > options.first ? (end - options.first - 1) / options.step + 1 : 0;
     std::uint32_t written = 0;
     for (std::uint32_t f = options.first; f < end; f += options.step) {
-        renderer.RenderScene(SceneFor(options, take, f, reactions), camera, false, 0);
+        renderer.RenderScene(SceneFor(display, take, f, reactions), camera, false, 0);
         const QString path = PicturePath(options, f);
         if (!renderer.PresentedImage().save(path, "PNG")) {
             std::fprintf(stderr, "\nkinovo-render: cannot write %s\n",

@@ -122,9 +122,13 @@ InputOutcome SolveInput(const SolveOptions& options, std::size_t index, const Ou
     COutputTransaction outputs;
     const auto writeOutputs = [&](bool needingMotion) {
         const auto write = [&](Solution& solution, const std::vector<std::string>& files) {
-            const OutputSource source{*take.capture, solution, frames,
+            const OutputSource source{*take.capture,
+                                      solution,
+                                      frames,
                                       !take.capture->kinovoNames && load.fillSeconds > 0.0,
-                                      kinetics ? &*kinetics : nullptr};
+                                      kinetics ? &*kinetics : nullptr,
+                                      take.summary.gapFrames,
+                                      options.outputSettings};
             for (std::size_t i = 0; i < kinds.size(); ++i) {
                 if (options.outputs[i].wanted && kinds[i].needsMotion == needingMotion) {
                     if (Status written = kinds[i].write(source, outputs, files[i]); !written) {
@@ -356,6 +360,17 @@ int RunBatch(const SolveOptions& options) {
 }
 
 }  // namespace
+// The folder this program was started from: the link the kernel keeps to it, else the path it
+// was started by.
+std::string ProgramFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.parent_path().string();
+    }
+    return std::filesystem::absolute(argv0, error).parent_path().string();
+}
+
 }  // namespace kinovo
 
 // Standard output is checked like any output: a write to it that failed (a full disk, a closed
@@ -372,17 +387,18 @@ int Finished(int status) {
 int main(int argc, char** argv) {
     kinovo::InstallOutputCleanup();
     kinovo::RegisterShippedTakes();
-    const kinovo::Result<kinovo::SolveOptions> options =
+    kinovo::Result<kinovo::SolveOptions> parsed =
         kinovo::ParseSolveOptions({argv + 1, argv + argc});
-    if (!options) {
+    if (!parsed) {
         std::fprintf(stderr, "kinovo-solve: %s\nRun kinovo-solve --help for the options.\n",
-                     options.Message().c_str());
+                     parsed.Message().c_str());
         return kinovo::kExitUsage;
     }
-    if (!options.Value().text.empty()) {
-        std::fputs(options.Value().text.c_str(), stdout);
+    kinovo::SolveOptions options = std::move(parsed).Value();
+    if (!options.text.empty()) {
+        std::fputs(options.text.c_str(), stdout);
         return Finished(0);
     }
-    return Finished(options.Value().IsBatch() ? kinovo::RunBatch(options.Value())
-                                              : kinovo::RunSingle(options.Value()));
+    options.outputSettings.programFolder = kinovo::ProgramFolder(argv[0]);
+    return Finished(options.IsBatch() ? kinovo::RunBatch(options) : kinovo::RunSingle(options));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/camera/framing.h"
+#include "render/scene/feet_level.h"
 #include "render/scene/scene_composition.h"
 #include "render/scene/subject_framing.h"
 
@@ -19,8 +20,9 @@ std::uint32_t EndFrame(const RenderOptions& options, const LoadedTake& take) {
 // nothing when no frame shows a point.
 std::optional<Bounds3> SubjectBoundsOverFrames(const RenderOptions& options, LoadedTake& take) {
     std::optional<Bounds3> all;
+    const DisplaySettings display = RenderDisplay(options, take);
     for (std::uint32_t f = options.first; f < EndFrame(options, take); f += options.step) {
-        const SceneFrame scene = SceneFor(options, take, f);
+        const SceneFrame scene = SceneFor(display, take, f);
         const std::optional<Bounds3> box = SubjectBounds(scene, kInitialLight);
         if (box && all) {
             all->Extend(*box);
@@ -33,23 +35,27 @@ std::optional<Bounds3> SubjectBoundsOverFrames(const RenderOptions& options, Loa
 
 }  // namespace
 
-DisplaySettings RenderDisplay(const RenderOptions& options) {
+DisplaySettings RenderDisplay(const RenderOptions& options, const LoadedTake& take) {
     DisplaySettings display;
     display.m_bShowMarkers = options.markers;
     display.m_bShowSkeleton = options.skeleton;
     display.m_bShowSkin = options.skin;
     display.m_bShowFloor = options.floor;
+    display.m_bShowModelPoints = options.modelPoints;
     display.m_bShowForcePlates = options.forces;
     display.m_fForceScale = options.forceScale;
     display.m_bShowFrameRate = false;
     display.size = QSize(options.pictureWidth, options.pictureHeight);
+    const std::optional<FeetLevel> feet = FeetLevelOf(take);
+    display.m_fFeetLevel = feet ? feet->level : 0.0f;
+    display.m_bFloorAtFeet = options.floorAtFeet.value_or(FloorAtFeetByDefault(take, feet));
     return display;
 }
 
-SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f,
+SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f,
                     const GroundReactions* reactions) {
     PoseBodies(take, f);
-    return ComposeScene(take, take.solution.figure.get(), f, f, RenderDisplay(options), reactions);
+    return ComposeScene(take, take.solution.figure.get(), f, f, display, reactions);
 }
 
 CCamera RenderCamera(const RenderOptions& options, LoadedTake& take, float aspect) {

@@ -13,12 +13,14 @@
 
 namespace kinovo {
 
-// What the pictures show, as the options ask: as the viewer would show it, without the frame-rate
-// figure.
-DisplaySettings RenderDisplay(const RenderOptions& options);
+// What the pictures of the take show, as the options ask: as the viewer would show it (a capture
+// file's floor at its feet where its own floor is not theirs, unless --floor-at-feet says
+// otherwise), without the frame-rate figure.
+DisplaySettings RenderDisplay(const RenderOptions& options, const LoadedTake& take);
 
-// What frame f of the take shows as the options ask, the take's figure posed at f.
-SceneFrame SceneFor(const RenderOptions& options, LoadedTake& take, std::uint32_t f,
+// What frame f of the take shows with the display (the force plates' arrows from the reactions
+// where given), the take's figure posed at f.
+SceneFrame SceneFor(const DisplaySettings& display, LoadedTake& take, std::uint32_t f,
                     const GroundReactions* reactions = nullptr);
 
 // The camera for a picture of the given projection aspect (width over height). The framing poses

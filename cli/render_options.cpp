@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "cli/help_formatter.h"
 #include "cli/parse_arguments.h"
 #include "cli/take_argument.h"
 #include "cli/whole_number.h"
@@ -12,11 +13,11 @@ namespace kinovo {
 namespace {
 
 constexpr const char* kDescription =
-    "kinovo-render: draws frames of a take with the viewer's renderer, effect and camera presets,\n"
-    "without a window, as numbered PNG files (DIR/frame_000123.png) or one H.264 MP4 video.\n"
-    "TAKE is a built-in take's id (130 to 139), a take text, a C3D file or a TRC file. The camera\n"
-    "looks from the preset's direction and frames the subject over the frames drawn, unless\n"
-    "--distance or --height places it as the viewer's camera would be placed.";
+    "Draws frames of a take with the viewer's renderer, effect and camera presets, without a "
+    "window, as numbered PNG files (DIR/frame_000123.png) or one H.264 MP4 video. TAKE is a "
+    "built-in take's id (130 to 139), a take text, a C3D file or a TRC file. The camera looks from "
+    "the preset's direction and frames the subject over the frames drawn, unless --distance or "
+    "--height places it as the viewer's camera would be placed.";
 
 constexpr const char* kFooter =
     "It needs an X display (xvfb-run -a gives one). Exit status: 0 on success; 1 when the take\n"
@@ -76,7 +77,7 @@ bool ParseSize(const std::string& text, RenderOptions& options) {
 
 // The option values as given, read into options once CLI11 has sorted them out.
 struct RawValues {
-    std::string take, frames, size, fps, preset, distance, height;
+    std::string take, frames, size, fps, preset, distance, height, floorAtFeet;
 };
 
 Status ReadValues(const RawValues& raw, RenderOptions& options) {
@@ -110,6 +111,13 @@ Status ReadValues(const RawValues& raw, RenderOptions& options) {
         options.distance = ParseDecimal(raw.distance);
         if (!options.distance || *options.distance < kMinimumDistance) {
             return Status::Failure("--distance takes metres, at least 0.01");
+        }
+    }
+    if (!raw.floorAtFeet.empty()) {
+        if (raw.floorAtFeet == "on" || raw.floorAtFeet == "off") {
+            options.floorAtFeet = raw.floorAtFeet == "on";
+        } else if (raw.floorAtFeet != "auto") {
+            return Status::Failure("--floor-at-feet takes auto, on or off: " + raw.floorAtFeet);
         }
     }
     if (!raw.height.empty()) {
@@ -157,42 +165,58 @@ Status CheckOutputs(const CLI::Option* frames, const CLI::Option* fps, RenderOpt
 Result<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
     RawValues raw;
-    CLI::App app(std::string(kDescription) + "\n\n" + kRenderUsage, "kinovo-render");
+    CLI::App app(kDescription, "kinovo-render");
     app.footer(kFooter);
-    app.set_version_flag("--version", "kinovo-render " KINOVO_VERSION);
-    app.add_option("TAKE", raw.take, "built-in take id, take text, C3D or TRC file")->required();
+    UseHelpFormatter(app, kRenderUsage, "kinovo-render " KINOVO_VERSION);
+    app.add_option("TAKE", raw.take, "a built-in take's id, a take text, a C3D or a TRC file")
+        ->required();
     CLI::Option* frames =
         app.add_option("--frames", raw.frames,
-                       "frames A <= f < B, every STEP-th (pictures); A:B only with --video")
+                       "frames A <= f < B, every STEP-th (pictures; a video takes A:B, and the "
+                       "whole take without it)")
             ->type_name("A:B[:STEP]");
     app.add_option("--out", options.outDir, "the folder for the PNG files (made when missing)")
         ->type_name("DIR");
     app.add_option("--video", options.videoPath, "film the frames into one H.264 MP4 file")
         ->type_name("OUT.mp4");
     CLI::Option* fps =
-        app.add_option("--fps", raw.fps, "the video's frames per second (default: the take's own)")
+        app.add_option("--fps", raw.fps,
+                       "the video's frames per second, above 0 and at most 1000 (default: the "
+                       "take's own)")
             ->type_name("N");
-    app.add_option("--size", raw.size, "the picture's size (default 640x480; even with --video)")
+    app.add_option("--size", raw.size,
+                   "the picture's size, 1 to 4096 pixels a side, even with --video (default "
+                   "640x480)")
         ->type_name("WxH");
     app.add_flag("--skin", options.skin, "draw the skinned body");
     app.add_flag("!--no-markers", options.markers, "leave the markers out");
     app.add_flag("!--no-skeleton", options.skeleton, "leave the skeleton out");
+    app.add_flag("--model-points", options.modelPoints,
+                 "draw a file's model points (segment origins and axes, joint centres) beside "
+                 "its markers");
     app.add_flag("--floor", options.floor, "draw the floor grid and the room's axes");
+    app.add_option("--floor-at-feet", raw.floorAtFeet,
+                   "the floor grid and the shadows at the take's lowest foot: on, off, or auto "
+                   "(the default: on for a capture file whose feet never come within 5 cm of its "
+                   "floor)")
+        ->type_name("auto|on|off");
     app.add_flag("--forces", options.forces,
                  "draw each force platform's outline and its force as an arrow from the centre "
                  "of pressure");
     app.add_option("--force-scale", options.forceScale,
-                   "millimetres of arrow per newton (default 1)")
+                   "millimetres of arrow per newton, 0.001 to 1000 (default 1)")
         ->type_name("MM")
-        ->check(CLI::Range(0.001f, 1000.0f));
+        ->check(Quiet(CLI::Range(0.001f, 1000.0f)));
     app.add_option("--preset", raw.preset,
-                   "the digit key's viewing direction (default 2, the front)")
+                   "the digit key's viewing direction, 0 to 9 (default 2, the front)")
         ->type_name("N");
     app.add_option("--distance", raw.distance,
-                   "metres from the camera to its target, instead of framing the subject")
+                   "metres from the camera to its target, at least 0.01, instead of framing the "
+                   "subject (default 1 with --height)")
         ->type_name("M");
     app.add_option("--height", raw.height,
-                   "metres the target is raised above the floor, instead of framing the subject")
+                   "metres the target is raised above the floor, instead of framing the subject "
+                   "(default 0 with --distance)")
         ->type_name("M");
 
     if (Status parsed = ParseArguments(app, args, options.text); !parsed) {

@@ -12,14 +12,17 @@
 
 namespace kinovo {
 
-// The two forms of the command, for the help and for a usage error.
+// The forms of the command, for the help and for a usage error.
 inline constexpr const char* kRenderUsage =
     "usage: kinovo-render (TAKE_ID | FILE) --frames A:B[:STEP] --out DIR [--size WxH] [--skin]\n"
-    "                     [--no-markers] [--no-skeleton] [--floor] [--preset N] [--distance M]\n"
-    "                     [--height M] [--forces [--force-scale MM]]\n"
+    "                     [--no-markers] [--no-skeleton] [--model-points] [--floor]\n"
+    "                     [--floor-at-feet auto|on|off] [--preset N] [--distance M] [--height M]\n"
+    "                     [--forces [--force-scale MM]]\n"
     "       kinovo-render (TAKE_ID | FILE) --video OUT.mp4 [--fps N] [--size WxH] [--frames A:B]\n"
-    "                     [--skin] [--no-markers] [--no-skeleton] [--floor] [--preset N]\n"
-    "                     [--distance M] [--height M] [--forces [--force-scale MM]]";
+    "                     [--skin] [--no-markers] [--no-skeleton] [--model-points] [--floor]\n"
+    "                     [--floor-at-feet auto|on|off] [--preset N] [--distance M] [--height M]\n"
+    "                     [--forces [--force-scale MM]]\n"
+    "       kinovo-render --help | --version";
 
 // The largest side of a picture.
 inline constexpr int kMaxPictureSide = 4096;
@@ -40,7 +43,10 @@ struct RenderOptions {
     bool skin = false;
     bool markers = true;
     bool skeleton = true;
-    bool floor = false;  // the floor grid and the room's axes
+    bool floor = false;        // the floor grid and the room's axes
+    bool modelPoints = false;  // a file's model points beside its markers
+    // The floor grid and the shadows at the take's feet; nothing: as the viewer decides it.
+    std::optional<bool> floorAtFeet;
     // The force platforms' outlines and force arrows, forceScale millimetres per newton.
     bool forces = false;
     float forceScale = 1.0f;

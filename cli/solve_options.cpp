@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/help_formatter.h"
 #include "cli/parse_arguments.h"
 #include "cli/take_argument.h"
 #include "cli/whole_number.h"
@@ -14,12 +15,27 @@ namespace kinovo {
 namespace {
 
 std::string Description() {
-    return "kinovo-solve: reconstructs a take without a display and prints or writes what it "
-           "found.\nAn INPUT is a built-in take's id (130 to 139), " +
+    return "Reconstructs a take without a display and prints or writes what it found. An INPUT "
+           "is a built-in take's id (130 to 139), " +
            CaptureFormatList() +
-           " (told apart by\ncontent). One input writes to the paths its options name; several "
-           "inputs need\n--out-dir and write one file per input and kind there, named after the "
+           " (told apart by content). One input writes to the paths its options name; several "
+           "inputs need --out-dir and write one file per input and kind there, named after the "
            "input.";
+}
+
+// The usage lines: the inputs, every output of the list, then the other options.
+std::string Usage() {
+    std::vector<std::string> items = {"INPUT...", "[--metrics]", "[--info]"};
+    for (const SolveOutputKind& kind : SolveOutputKinds()) {
+        items.push_back("[" + std::string(kind.option) + " [OUT]]");
+    }
+    for (const char* item :
+         {"[--frames A:B]", "[--up x|y|z]", "[--mapping NAME|FILE]", "[--subject NAME]",
+          "[--fill SECONDS]", "[--method classic|refined]", "[--low-pass HZ]", "[--bvh-units cm|m]",
+          "[--report]", "[--force-threshold N]", "[--out-dir DIR]", "[--jobs N]"}) {
+        items.emplace_back(item);
+    }
+    return UsageLines("usage: kinovo-solve ", items) + "\n       kinovo-solve --help | --version";
 }
 
 constexpr const char* kFooter =
@@ -99,14 +115,15 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     SolveOptions options;
     CLI::App app(Description(), "kinovo-solve");
     app.footer(kFooter);
-    app.set_version_flag("--version", "kinovo-solve " KINOVO_VERSION);
-    app.add_option("INPUT", options.inputs, "built-in take id, or " + CaptureFormatList())
+    UseHelpFormatter(app, Usage(), "kinovo-solve " KINOVO_VERSION);
+    app.add_option("INPUT", options.inputs, "a built-in take's id, or " + CaptureFormatList())
         ->required();
     app.add_flag("--metrics", options.printMetrics,
                  "print the fifteen body measurements (cm) on one line");
     app.add_flag("--info", options.printInfo,
-                 "print what the file holds: software, rate, frames, markers, units, up axis, "
-                 "mapping, samples filled, frames unsolved");
+                 "print what the file holds and how it was solved: format, rate, frames, "
+                 "markers, units, up axis, mapping, samples filled, frames unsolved (and what BVH "
+                 "makes of them), method");
     const std::span<const SolveOutputKind> kinds = SolveOutputKinds();
     options.outputs.resize(kinds.size());
     std::vector<CLI::Option*> outputOptions;
@@ -121,15 +138,18 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     app.add_option("--up", up, "the file's axis that points up, over what the file says")
         ->type_name("x|y|z");
     app.add_option("--mapping", options.load.mapping,
-                   "the marker-set mapping: a built-in's name or a mapping file")
+                   "the marker-set mapping: a built-in's name or a mapping file (default: chosen "
+                   "by the file's labels)")
         ->type_name("NAME|FILE");
     app.add_option("--subject", options.load.subject,
                    "of a file of several subjects (labels \"Name:LASI\"), the one to solve "
                    "(default: each on its own, the first written, or every one in a batch)")
         ->type_name("NAME");
-    app.add_option("--fill", options.load.fillSeconds, "fill gaps up to this long (default 0.25)")
+    app.add_option("--fill", options.load.fillSeconds,
+                   "fill gaps in the markers up to this long, and interpolate BVH's unsolved "
+                   "frames over as long a gap (default 0.25; 0 fills none)")
         ->type_name("SECONDS")
-        ->check(CLI::Range(0.0, 1.0e6));
+        ->check(Quiet(CLI::Range(0.0, 1.0e6)));
     std::vector<std::string> methodNames;
     for (const IReconstructionMethod* method : ReconstructionMethods()) {
         methodNames.emplace_back(method->Name());
@@ -143,7 +163,7 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
                    "the reconstruction method (default: cgm for Plug-in Gait marker sets, refined "
                    "for sets with markers on the skin only, classic otherwise)")
         ->type_name(methodList)
-        ->check(CLI::IsMember(methodNames));
+        ->check(Quiet(CLI::IsMember(methodNames)));
     app.add_flag("--report", options.printReport,
                  "print the method's report: the refined method's distances of the solved joints "
                  "from their estimated centres and its segments' constancy; the gait model's "
@@ -162,20 +182,27 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
     double lowPassHz = 0.0;
     CLI::Option* lowPass =
         app.add_option("--low-pass", lowPassHz,
-                       "low-pass filter the markers before the refined method solves (zero-lag "
-                       "Butterworth; 10 is the usual cut-off)")
+                       "low-pass filter the markers at this frequency, above 0, before the "
+                       "refined method solves them (zero-lag Butterworth; off unless given; 10 "
+                       "is the usual cut-off)")
             ->type_name("HZ")
-            ->check(CLI::PositiveNumber);
+            ->check(Quiet(CLI::PositiveNumber));
+    std::string bvhUnits;
+    app.add_option("--bvh-units", bvhUnits,
+                   "the BVH file's length unit: centimetres (the default) or metres, as "
+                   "animation tools import at one unit per metre")
+        ->type_name("cm|m");
     app.add_option("--force-threshold", options.forceThreshold,
                    "the vertical force under which a force platform gives no centre of pressure "
-                   "(default 20)")
+                   "(newtons, 0 or more; default 20)")
         ->type_name("N")
-        ->check(CLI::Range(0.0, 1.0e6));
+        ->check(Quiet(CLI::Range(0.0, 1.0e6)));
     app.add_option("--out-dir", options.outDir, "a batch's folder for the outputs")
         ->type_name("DIR");
-    app.add_option("--jobs", options.jobs, "inputs solved at once in a batch (default: cores)")
+    app.add_option("--jobs", options.jobs,
+                   "inputs solved at once in a batch, 1 to 1024 (default: one per core)")
         ->type_name("N")
-        ->check(CLI::Range(1u, 1024u));
+        ->check(Quiet(CLI::Range(1u, 1024u)));
 
     if (Status parsed = ParseArguments(app, args, options.text); !parsed) {
         return parsed;
@@ -224,6 +251,13 @@ Result<SolveOptions> ParseSolveOptions(const std::vector<std::string>& args) {
         if (!options.frames) {
             return Status::Failure("--frames takes A:B with whole numbers A <= B");
         }
+    }
+    if (!bvhUnits.empty()) {
+        const std::optional<BvhUnits> units = ParseBvhUnits(bvhUnits);
+        if (!units) {
+            return Status::Failure("--bvh-units takes cm or m: " + bvhUnits);
+        }
+        options.outputSettings.bvhUnits = *units;
     }
     if (!up.empty()) {
         options.load.capture.upAxis = ParseUpAxis(up);

@@ -31,6 +31,7 @@ struct SolveOptions {
     bool printReport = false;  // the refined method's residual report
     // One per kind of file (SolveOutputKinds()), in the same order.
     std::vector<OutputRequest> outputs;
+    OutputSettings outputSettings;  // the BVH's units; the program's folder is the caller's
     std::optional<FrameRange> frames;
     TakeLoadOptions load;  // up axis, mapping, gap filling, method, low-pass filter
     std::string outDir;    // a batch's folder; empty for a single input

@@ -6,8 +6,15 @@
 #include "core/io/angles_csv.h"
 #include "core/io/bvh_export.h"
 #include "core/io/gait_model_csv.h"
+#include "core/io/gltf_export.h"
 #include "core/io/kinetics_csv.h"
 #include "core/io/position_csv.h"
+#include "core/unsolved_gaps.h"
+
+#ifdef KINOVO_GLTF_WITH_BODY
+#include "render/export/gltf_body_mesh.h"
+#include "render/skin/data_folders.h"
+#endif
 
 namespace kinovo {
 
@@ -31,7 +38,32 @@ Status WriteJoints(const OutputSource& source, COutputTransaction& outputs,
 
 Status WriteBvh(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
     const Solution& solution = source.solution;
-    return outputs.Write(path, ExportBvh(*solution.figure, *solution.motion, &solution.solved));
+    const UnsolvedGaps gaps = FindUnsolvedGaps(solution.solved, solution.motion->frameCount,
+                                               solution.motion->jointCount, source.gapFrames);
+    return outputs.Write(path, ExportBvh(*solution.figure, *solution.motion,
+                                         {source.settings.bvhUnits, &gaps, &solution.solved}));
+}
+
+Status WriteGltf(const OutputSource& source, COutputTransaction& outputs, const std::string& path) {
+    const Solution& solution = source.solution;
+    const std::vector<std::uint8_t> solved =
+        solution.solved.FrameFlags(solution.motion->frameCount);
+    const GltfBody* body = nullptr;
+#ifdef KINOVO_GLTF_WITH_BODY
+    // The body template is found where the viewer finds it; without its files the skeleton and
+    // the motion are written alone.
+    const std::vector<std::string> folders = DataFileFolders(source.settings.programFolder);
+    const BodyFiles names;
+    const Result<GltfBody> fitted = LoadGltfBody(
+        {LocateDataFile(names.landmarks, folders), LocateDataFile(names.mesh, folders)},
+        solution.body);
+    body = fitted ? &fitted.Value() : nullptr;
+#endif
+    Result<std::string> bytes = ExportGltf(*solution.figure, *solution.motion, solved, body);
+    if (!bytes) {
+        return bytes.GetStatus();
+    }
+    return outputs.Write(path, std::move(bytes).Value());
 }
 
 Status WriteMarkers(const OutputSource& source, COutputTransaction& outputs,
@@ -69,6 +101,15 @@ Status WriteGaitModel(const OutputSource& source, COutputTransaction& outputs,
         return StreamGaitModelCsv(*model, r.first, r.end, sink);
     });
 }
+
+#ifdef KINOVO_GLTF_WITH_BODY
+constexpr const char* kGltfHelp =
+    "the skeleton as a skin and the motion as an animation, glTF 2.0 binary (.glb), metres, y up, "
+    "with the fitted body bound to it where its files are found";
+#else
+constexpr const char* kGltfHelp =
+    "the skeleton as a skin and the motion as an animation, glTF 2.0 binary (.glb), metres, y up";
+#endif
 
 // The plates' forces and events; a take with none when the caller computed none.
 const TakeKinetics& Kinetics(const OutputSource& source) {
@@ -132,9 +173,11 @@ Status WriteCycles(const OutputSource& source, COutputTransaction& outputs,
     return outputs.Write(path, FormatCyclesCsv(cycles));
 }
 
-constexpr std::array<SolveOutputKind, 9> kKinds = {{
+constexpr std::array<SolveOutputKind, 10> kKinds = {{
     {"--joints", "every joint at every frame (CSV)", "_joints.csv", true, true, WriteJoints},
-    {"--bvh", "the whole motion as BVH", ".bvh", true, false, WriteBvh},
+    {"--bvh", "the whole motion as BVH, short unsolved gaps interpolated", ".bvh", true, false,
+     WriteBvh},
+    {"--gltf", kGltfHelp, ".glb", true, false, WriteGltf},
     {"--markers", "every marker at every frame (CSV)", "_markers.csv", false, true, WriteMarkers},
     {"--angles", "the joint angles at every frame (CSV)", "_angles.csv", true, true, WriteAngles},
     {"--forces",

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/bvh_export.h"
 #include "core/io/output_transaction.h"
 #include "core/kinetics/take_kinetics.h"
 #include "core/result.h"
@@ -22,6 +23,14 @@ struct FrameRange {
     std::uint32_t end = 0;
 };
 
+// How the outputs are written, beyond what the take holds.
+struct OutputSettings {
+    BvhUnits bvhUnits = BvhUnits::centimetres;  // --bvh-units
+    // The program's own folder, where the body template's files are looked for after the working
+    // directory (the glTF file's body, in a build with the viewer).
+    std::string programFolder;
+};
+
 // What an output is written from: the recording, the solution of the body it is for (a file of
 // several subjects writes one set of outputs per subject), and the frames asked for (every frame
 // unless --frames says otherwise; an output that covers fewer frames stops at its own end).
@@ -33,6 +42,9 @@ struct OutputSource {
     // The plates' forces and the gait events, for the outputs that write them; computed once per
     // input (at kinovo-solve's --force-threshold) where one of them is asked for, else null.
     const TakeKinetics* kinetics = nullptr;
+    // The longest gap the load bridged, in frames, over which BVH interpolates unsolved frames.
+    std::size_t gapFrames = 0;
+    OutputSettings settings;
 };
 
 struct SolveOutputKind {

@@ -15,17 +15,6 @@ bool IsFinite(const Point3d& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// The longest gap filled, in frames: a gap of n missing samples lasts n / frameRate seconds.
-std::size_t MaxGapFrames(double maxGapSeconds, double frameRate, std::size_t frames) {
-    const double limit = maxGapSeconds * frameRate;
-    if (!(limit >= 1.0)) {  // also NaN, a negative limit or rate, or no frame rate
-        return 0;
-    }
-    // The tolerance keeps 0.25 s at 100 Hz at 25 frames, whatever the product's rounding.
-    const double floored = std::floor(limit + 1e-9);
-    return floored >= static_cast<double>(frames) ? frames : static_cast<std::size_t>(floored);
-}
-
 // The samples a gap is bridged from: up to two recorded samples on each side, next to the gap and
 // to each other.
 struct Nodes {
@@ -156,6 +145,16 @@ SolvableFrames FindSolvableFrames(const MarkerView& data) {
         roles[k] = MarkerName(static_cast<MarkerId>(k));
     }
     return FindSolvableFrames(data, roles);
+}
+
+std::size_t MaxGapFrames(double maxGapSeconds, double frameRate, std::size_t frames) {
+    const double limit = maxGapSeconds * frameRate;
+    if (!(limit >= 1.0)) {  // also NaN, a negative limit or rate, or no frame rate
+        return 0;
+    }
+    // The tolerance keeps 0.25 s at 100 Hz at 25 frames, whatever the product's rounding.
+    const double floored = std::floor(limit + 1e-9);
+    return floored >= static_cast<double>(frames) ? frames : static_cast<std::size_t>(floored);
 }
 
 }  // namespace kinovo

@@ -27,6 +27,10 @@ inline constexpr double kDefaultMaxGapSeconds = 0.25;
 // samples filled.
 std::size_t FillGaps(MarkerData& data, double maxGapSeconds = kDefaultMaxGapSeconds);
 
+// The longest gap filled, in frames, of a take of `frames` frames at frameRate: a gap of n missing
+// samples lasts n / frameRate seconds. 0 when nothing is filled.
+std::size_t MaxGapFrames(double maxGapSeconds, double frameRate, std::size_t frames);
+
 struct SolvableFrames {
     std::vector<bool> solvable;  // one flag a frame
     std::size_t count = 0;       // how many frames are solvable

@@ -12,6 +12,7 @@
 #include "core/mapping/built_in_mappings.h"
 #include "core/mapping/mapping_choice.h"
 #include "core/progress.h"
+#include "core/unsolved_gaps.h"
 
 namespace kinovo {
 
@@ -291,6 +292,14 @@ Result<LoadedTake> LoadTake(const TakeSource& source, const TakeLoadOptions& opt
         return CancelledLoad();
     }
     Summarise(take.solution, summary);
+    summary.gapFrames = MaxGapFrames(options.fillSeconds, summary.frameRate, summary.frames);
+    if (take.HasMotion()) {
+        const CMotionData& motion = *take.solution.motion;
+        const UnsolvedGaps gaps = FindUnsolvedGaps(take.solution.solved, motion.frameCount,
+                                                   motion.jointCount, summary.gapFrames);
+        summary.interpolatedFrames = gaps.interpolatedFrames;
+        summary.heldFrames = gaps.heldFrames;
+    }
     return take;
 }
 
@@ -361,6 +370,11 @@ std::string DescribeTake(const TakeSummary& summary) {
     add("Frames unsolved", summary.method.empty()
                                ? std::to_string(summary.frames) + " (no frame solved)"
                                : std::to_string(summary.unsolvedFrames));
+    if (summary.interpolatedFrames + summary.heldFrames > 0) {
+        add("Unsolved frames in BVH", std::to_string(summary.interpolatedFrames) +
+                                          " interpolated, " + std::to_string(summary.heldFrames) +
+                                          " held");
+    }
     if (summary.method.empty()) {
         add("Method", summary.methodFailure.IsEmpty()
                           ? "none: markers only"

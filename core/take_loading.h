@@ -82,7 +82,13 @@ struct TakeSummary {
     std::vector<MarkerId> missingRoles;  // what keeps the take from being solved
     std::size_t filledSamples = 0;
     std::size_t unsolvedFrames = 0;  // frames the method could pose nothing of
-    std::string method;              // the method that solved it; empty for markers only
+    // The longest gap the load bridges, in frames (the fill length at the take's rate), and what
+    // a BVH file makes of the unsolved frames: interpolated across such a gap, or held
+    // (core/unsolved_gaps.h).
+    std::size_t gapFrames = 0;
+    std::size_t interpolatedFrames = 0;
+    std::size_t heldFrames = 0;
+    std::string method;  // the method that solved it; empty for markers only
     // Why the method was chosen over the default; empty when it was asked for or is the default.
     Message methodReason;
     Message methodFailure;  // why the method could not solve the take; none when it did

@@ -94,8 +94,10 @@ public:
     // times the speed times the take's rate over 100 frames, the fraction carried to the next
     // tick (at 1x a 100 Hz take advances exactly the step, as StepFrame does; a 120 Hz take plays
     // in real time), after which the listeners draw. With looping off, playback stops at the last
-    // frame instead of wrapping.
-    void Tick(std::uint32_t nowMs);
+    // frame instead of wrapping. ticks > 1 stands for that many timer periods at once (a tick
+    // that came late because a frame took longer to draw): the motion advances as far as they
+    // would have taken it, frames are skipped and the take keeps its own time.
+    void Tick(std::uint32_t nowMs, std::uint32_t ticks = 1);
 
     // The playback speed, 0.1x to 4x (1 at start; values outside are brought inside), and whether
     // playback loops (on at start).

@@ -2,17 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <limits>
 
 #include "core/io/angles_csv.h"
 #include "document/main_doc.h"
+#include "render/export/gltf_take_export.h"
+#include "render/scene/scene_files.h"
 #include "render/scene/scene_renderer.h"
 #include "render/scene/scene_video.h"
+#include "ui/command_ids.h"
+#include "ui/export_paths.h"
 #include "ui/messages.h"
 #include "ui/plots_pane.h"
 #include "ui/scene_view.h"
@@ -49,23 +55,59 @@ void CAnalysisCommands::AddFileCommands(QMenu* file) {
     connect(m_pExportAngles, &QAction::triggered, this, &CAnalysisCommands::OnExportAngles);
     m_pExportVideo = file->addAction(tr("Export video..."));
     connect(m_pExportVideo, &QAction::triggered, this, &CAnalysisCommands::OnExportVideo);
+    m_pExportGltf = file->addAction(tr("Export glTF..."));
+    m_pExportGltf->setData(ID_FILE_EXPORT_GLTF);
+    connect(m_pExportGltf, &QAction::triggered, this, &CAnalysisCommands::OnExportGltf);
+    EnableExports(m_pDocument->HasMotion());
+}
+
+void CAnalysisCommands::EnableExports(bool motion) {
+    for (QAction* action : {m_pExportAngles, m_pExportVideo, m_pExportGltf}) {
+        if (action != nullptr) {
+            action->setEnabled(motion);
+        }
+    }
+}
+
+void CAnalysisCommands::TellSaved(const QString& path, std::size_t frames) {
+    m_pFrame->statusBar()->showMessage(SavedMessage(path, frames));
 }
 
 void CAnalysisCommands::AddViewCommands(QMenu* view) {
     view->addAction(PlotsAction());
 }
 
+namespace {
+
+// Asks for the file of an export in a save dialog that starts at suggested; empty when cancelled.
+QString AskExportPath(QWidget* parent, const QString& suggested, const QString& filter,
+                      const QString& extension) {
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    PrepareSaveDialog(dialog, suggested, extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
 void CAnalysisCommands::OnExportAngles() {
-    // The dialog asks before it lets an existing file be chosen.
-    const QString path = QFileDialog::getSaveFileName(m_pFrame, QString(), QString(),
-                                                      tr("CSV table (*.csv);;All files (*)"));
+    if (!m_pDocument->HasMotion()) {
+        ShowMessage(tr(kNoTake));
+        return;
+    }
+    const QString path = AskExportPath(
+        m_pFrame,
+        SuggestedExportPath(*m_pDocument, QStringLiteral("_angles"), QStringLiteral("csv")),
+        tr("CSV table (*.csv);;All files (*)"), QStringLiteral("csv"));
     if (!path.isEmpty()) {
         ExportAngles(path);
     }
 }
 
 bool CAnalysisCommands::ExportAngles(const QString& path) {
-    if (m_pDocument->Motion() == nullptr || m_pDocument->FrameCount() == 0) {
+    if (!m_pDocument->HasMotion()) {
         ShowMessage(tr(kNoTake));
         return false;
     }
@@ -77,23 +119,60 @@ bool CAnalysisCommands::ExportAngles(const QString& path) {
         ShowMessage(written.GetMessage());
         return false;
     }
+    TellSaved(path, m_pDocument->Motion()->frameCount);
     return true;
 }
 
 void CAnalysisCommands::OnExportVideo() {
-    if (m_pDocument->FrameCount() == 0) {
+    if (!m_pDocument->HasMotion()) {
         ShowMessage(tr(kNoTake));
         return;
     }
-    CVideoExportDialog dialog(m_pView->size(), m_pDocument->FrameRate(), m_pFrame);
+    CVideoExportDialog dialog(m_pView->size(), m_pDocument->FrameRate(),
+                              SuggestedExportPath(*m_pDocument, QString(), QStringLiteral("mp4")),
+                              m_pFrame);
     if (dialog.exec() == QDialog::Accepted) {
         ExportVideo(dialog.Path(), dialog.PictureSize(), dialog.FrameRate());
     }
 }
 
+void CAnalysisCommands::OnExportGltf() {
+    if (!m_pDocument->HasMotion()) {
+        ShowMessage(tr(kNoTake));
+        return;
+    }
+    const QString path =
+        AskExportPath(m_pFrame, SuggestedExportPath(*m_pDocument, QString(), QStringLiteral("glb")),
+                      tr("glTF scene (*.glb);;All files (*)"), QStringLiteral("glb"));
+    if (!path.isEmpty()) {
+        ExportGltf(path);
+    }
+}
+
+bool CAnalysisCommands::ExportGltf(const QString& path) {
+    if (!m_pDocument->HasMotion()) {
+        ShowMessage(tr(kNoTake));
+        return false;
+    }
+    ScopedWaitCursor waitCursor;
+    const Solution& solution = m_pDocument->Take().solution;
+    // The body template where the view finds its own.
+    const SceneFiles files =
+        LocateSceneFiles(SceneFileFolders(QCoreApplication::applicationDirPath().toStdString()));
+    const BodyFiles body{files.landmarks, files.mesh};
+    const Result<GltfExportReport> written =
+        ExportTakeGltf(path.toStdString(), *solution.figure, *solution.motion, solution.body,
+                       solution.solved.FrameFlags(solution.motion->frameCount), &body);
+    if (!written) {
+        ShowMessage(written.GetStatus().GetMessage());
+        return false;
+    }
+    TellSaved(path, solution.motion->frameCount);
+    return true;
+}
+
 bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double frameRate) {
-    if (m_pDocument->Figure() == nullptr || m_pDocument->Motion() == nullptr ||
-        m_pDocument->FrameCount() == 0) {
+    if (m_pDocument->Figure() == nullptr || !m_pDocument->HasMotion()) {
         ShowMessage(tr(kNoTake));
         return false;
     }
@@ -131,6 +210,9 @@ bool CAnalysisCommands::ExportVideo(const QString& path, QSize size, double fram
     m_pProgress = nullptr;
     if (!filmed && !cancelled) {
         ShowMessage(filmed.GetMessage());
+    }
+    if (filmed) {
+        TellSaved(path, static_cast<std::size_t>(progress.maximum()));
     }
     return filmed.Succeeded();
 }

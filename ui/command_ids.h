@@ -28,6 +28,11 @@ inline constexpr int ID_VIEW_LANGUAGE_SYSTEM = 33010;
 inline constexpr int ID_VIEW_LANGUAGE_ENGLISH = 33011;
 inline constexpr int ID_VIEW_LANGUAGE_JAPANESE = 33012;
 inline constexpr int ID_HELP_KEYS = 33020;
+inline constexpr int ID_VIEW_MODEL_POINTS = 33040;
+inline constexpr int ID_VIEW_PRESETS_AROUND_SUBJECT = 33041;
+inline constexpr int ID_VIEW_FLOOR_AT_FEET = 33042;
+inline constexpr int ID_VIEW_DRAG_WITHOUT_SHIFT = 33043;
+inline constexpr int ID_FILE_EXPORT_GLTF = 33044;
 
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;

@@ -12,10 +12,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kinovo [FILE]\n"
-    "Plays motion-capture takes back in 3-D: the ten built-in takes, or FILE (a take text, a C3D\n"
-    "or a TRC file) opened at start.\n"
-    "  -h, --help   print this and exit\n"
-    "  --version    print the version and exit\n";
+    "       kinovo --help | --version\n"
+    "\n"
+    "Plays motion-capture takes back in 3-D: the ten built-in takes, or FILE opened at start.\n"
+    "\n"
+    "Arguments:\n"
+    "  FILE                  a take text, a C3D or a TRC file to open at start\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help            print this help and exit\n"
+    "  --version             print the version and exit\n";
 
 // Help and the version are answered on standard output, without a display.
 bool AnswerHelpOrVersion(int argc, char** argv) {

@@ -21,13 +21,16 @@
 #include "core/io/atomic_file.h"
 #include "core/io/bvh_export.h"
 #include "core/io/capture_readers.h"
+#include "core/unsolved_gaps.h"
 #include "document/main_doc.h"
 #include "document/take_catalog.h"
+#include "render/scene/scene_composition.h"
 #include "ui/about_dlg.h"
 #include "ui/analysis_commands.h"
 #include "ui/background_load.h"
 #include "ui/capture_menu.h"
 #include "ui/command_ids.h"
+#include "ui/export_paths.h"
 #include "ui/keys_help.h"
 #include "ui/language.h"
 #include "ui/local_message.h"
@@ -45,6 +48,9 @@ namespace kinovo {
 namespace {
 
 constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("kinovo::CMainFrame", "レディ");
+
+// The units the BVH save dialog last chose ("cm" or "m").
+constexpr const char* kBvhUnitsKey = "Export/bvhUnits";
 
 // The first lines of the prompts of the commands that have one; no other command shows a prompt.
 const std::map<int, const char*> kPrompts = {
@@ -108,7 +114,22 @@ const std::map<int, const char*> kSwitchHelp = {
                        "pressure")},
     {ID_VIEW_SHARP,
      QT_TRANSLATE_NOOP("kinovo::CMainFrame",
-                       "The picture drawn at the window's own size; off, 640 x 480 stretched")},
+                       "The picture drawn at the window's own size; off, 640 x 480 stretched (on "
+                       "at first for capture files)")},
+    {ID_VIEW_MODEL_POINTS,
+     QT_TRANSLATE_NOOP("kinovo::CMainFrame",
+                       "A file's model points (segment origins and axes, joint centres) beside "
+                       "its markers")},
+    {ID_VIEW_PRESETS_AROUND_SUBJECT,
+     QT_TRANSLATE_NOOP("kinovo::CMainFrame",
+                       "The digit keys' viewpoints aimed at the subject from the distance that "
+                       "frames it; off, fixed viewpoints (on at first for capture files)")},
+    {ID_VIEW_FLOOR_AT_FEET,
+     QT_TRANSLATE_NOOP("kinovo::CMainFrame",
+                       "The floor grid and the shadows at the take's lowest foot (on by itself "
+                       "for capture files whose feet never come within 5 cm of their floor)")},
+    {ID_VIEW_DRAG_WITHOUT_SHIFT,
+     QT_TRANSLATE_NOOP("kinovo::CMainFrame", "Plain drags orbit, pan and zoom as Shift-drags do")},
 };
 
 }  // namespace
@@ -138,6 +159,8 @@ void CMainFrame::OnCreate() {
     connect(m_pView, &CSceneView::PlayToggleRequested, this, &CMainFrame::OnPlayToggle);
     connect(m_pView, &CSceneView::StepRequested, this, &CMainFrame::OnStepFrames);
     connect(m_pView, &CSceneView::DrawingProblem, this,
+            [this](const QString& text) { m_wndStatusBar->showMessage(text); });
+    connect(m_pView, &CSceneView::NavigationHint, this,
             [this](const QString& text) { m_wndStatusBar->showMessage(text); });
     m_pClock = new CPlaybackClock(m_pDocument, this);
     m_pDocument->AddListener(this);
@@ -226,6 +249,8 @@ void CMainFrame::CreateMenus() {
                   &CSceneView::OnUpdateViewAllMarkers);
     AddViewSwitch(view, ID_VIEW_MARKER_LABELS, tr("Marker labels"), &CSceneView::OnViewMarkerLabels,
                   &CSceneView::OnUpdateViewMarkerLabels);
+    AddViewSwitch(view, ID_VIEW_MODEL_POINTS, tr("Model points"), &CSceneView::OnViewModelPoints,
+                  &CSceneView::OnUpdateViewModelPoints);
     AddViewSwitch(view, ID_VIEW_FRAME_RATE, tr("Frame rate"), &CSceneView::OnViewFrameRate,
                   &CSceneView::OnUpdateViewFrameRate);
     AddCameraCommands(view);
@@ -272,10 +297,17 @@ void CMainFrame::AddCameraCommands(QMenu* view) {
                   &CSceneView::OnUpdateViewFrameOnLoad);
     AddViewSwitch(view, ID_VIEW_FOLLOW, tr("Follow"), &CSceneView::OnViewFollow,
                   &CSceneView::OnUpdateViewFollow);
+    AddViewSwitch(view, ID_VIEW_PRESETS_AROUND_SUBJECT, tr("Presets around the subject"),
+                  &CSceneView::OnViewPresetsAroundSubject,
+                  &CSceneView::OnUpdateViewPresetsAroundSubject);
     AddViewSwitch(view, ID_VIEW_FLOOR, tr("Floor grid"), &CSceneView::OnViewFloor,
                   &CSceneView::OnUpdateViewFloor);
+    AddViewSwitch(view, ID_VIEW_FLOOR_AT_FEET, tr("Floor at the feet"),
+                  &CSceneView::OnViewFloorAtFeet, &CSceneView::OnUpdateViewFloorAtFeet);
     AddViewSwitch(view, ID_VIEW_SHARP, tr("Sharp picture"), &CSceneView::OnViewSharp,
                   &CSceneView::OnUpdateViewSharp);
+    AddViewSwitch(view, ID_VIEW_DRAG_WITHOUT_SHIFT, tr("Drag without Shift"),
+                  &CSceneView::OnViewDragWithoutShift, &CSceneView::OnUpdateViewDragWithoutShift);
     AddForcePlateCommands(view);
     view->addSeparator();
 }
@@ -344,6 +376,8 @@ void CMainFrame::AddViewSwitch(QMenu* menu, int commandId, const QString& text,
     });
     connect(menu, &QMenu::aboutToShow, sceneView,
             [sceneView, update, action] { (sceneView->*update)(action); });
+    connect(sceneView, &CSceneView::SwitchesChanged, action,
+            [sceneView, update, action] { (sceneView->*update)(action); });
     (sceneView->*update)(action);
     menu->addAction(action);
 }
@@ -400,8 +434,8 @@ void CMainFrame::CreateStatusBar() {
     m_pFramePane = new QLabel(m_wndStatusBar);
     m_pFramePane->setFrameShape(QFrame::Panel);
     m_pFramePane->setFrameShadow(QFrame::Sunken);
-    m_pFramePane->setMinimumWidth(
-        m_pFramePane->fontMetrics().horizontalAdvance(QStringLiteral("00000 / 00000  000.00 s")));
+    m_pFramePane->setMinimumWidth(m_pFramePane->fontMetrics().horizontalAdvance(
+        QStringLiteral("00000 / 00000  000.00 s  ") + tr("not solved")));
     m_wndStatusBar->addPermanentWidget(m_pFramePane);
     const char* names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
@@ -462,13 +496,19 @@ QString CMainFrame::FramePaneText(std::uint32_t frame, std::uint32_t frameCount,
 }
 
 void CMainFrame::RefreshFramePane() {
-    m_pFramePane->setText(
-        FramePaneText(m_pDocument->Frame(), m_pDocument->FrameCount(), m_pDocument->FrameRate()));
+    QString text =
+        FramePaneText(m_pDocument->Frame(), m_pDocument->FrameCount(), m_pDocument->FrameRate());
+    // The picture shows the markers only: say why the skeleton is gone.
+    if (IsNothingSolvedAt(m_pDocument->Take(), m_pDocument->PosedFrame())) {
+        text += QStringLiteral("  ") + tr("not solved");
+    }
+    m_pFramePane->setText(text);
 }
 
 void CMainFrame::OnMotionLoaded(const CMainDoc& document) {
     RefreshFramePane();
     Action(ID_FILE_SAVE)->setEnabled(document.HasMotion());
+    m_pAnalysis->EnableExports(document.HasMotion());
     const QString note = TakeNote(document.Summary());
     if (!note.isEmpty()) {
         m_wndStatusBar->showMessage(note);
@@ -500,9 +540,11 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
                           LocalMessage(summary.methodReason));
     }
     if (!summary.method.empty() && (summary.filledSamples > 0 || summary.unsolvedFrames > 0)) {
-        notes << tr("%1 samples filled; %2 frames unsolved (their pose is held, greyed).")
-                     .arg(summary.filledSamples)
-                     .arg(summary.unsolvedFrames);
+        notes
+            << tr("%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its "
+                  "markers only).")
+                   .arg(summary.filledSamples)
+                   .arg(summary.unsolvedFrames);
     }
     return notes.join(QLatin1Char(' '));
 }
@@ -655,26 +697,31 @@ void CMainFrame::OnFileSaveBvh() {
         SaveMotionAsBvh(QString());
         return;
     }
-    // The dialog asks before it lets an existing file be chosen, and a name typed without an
-    // extension gets ".bvh".
-    QFileDialog dialog(this, QString(), SuggestedBvhPath(),
-                       tr("BVH motion (*.bvh);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("bvh"));
+    // Qt's own dialog, so that it can carry the choice of the units.
+    QFileDialog dialog(this, QString(), QString(), tr("BVH motion (*.bvh);;All files (*)"));
+    PrepareSaveDialog(dialog, SuggestedBvhPath(), QStringLiteral("bvh"));
+    auto* units = new QComboBox(&dialog);
+    units->setObjectName(QStringLiteral("bvhUnits"));
+    units->addItems({tr("Centimetres"), tr("Metres (as animation tools import)")});
+    units->setCurrentIndex(BvhUnitsChoice() == BvhUnits::metres ? 1 : 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(tr("Units:"), &dialog), row, 0);
+        grid->addWidget(units, row, 1);
+    }
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        QSettings().setValue(kBvhUnitsKey, units->currentIndex() == 1 ? "m" : "cm");
         SaveMotionAsBvh(dialog.selectedFiles().front());
     }
 }
 
+BvhUnits CMainFrame::BvhUnitsChoice() {
+    return ParseBvhUnits(QSettings().value(kBvhUnitsKey).toString().toStdString())
+        .value_or(BvhUnits::centimetres);
+}
+
 QString CMainFrame::SuggestedBvhPath() const {
-    if (!m_pDocument->FilePath().empty()) {
-        const QFileInfo take(QString::fromStdString(m_pDocument->FilePath()));
-        return take.absoluteDir().filePath(take.completeBaseName() + QStringLiteral(".bvh"));
-    }
-    const QString name = m_pDocument->TakeId() > 0
-                             ? QStringLiteral("take_%1.bvh").arg(m_pDocument->TakeId())
-                             : QStringLiteral("motion.bvh");
-    return QDir::home().filePath(name);
+    return SuggestedExportPath(*m_pDocument, QString(), QStringLiteral("bvh"));
 }
 
 bool CMainFrame::SaveMotionAsBvh(const QString& path) {
@@ -683,13 +730,20 @@ bool CMainFrame::SaveMotionAsBvh(const QString& path) {
         return false;
     }
     ScopedWaitCursor waitCursor;
-    const std::string text = ExportBvh(*m_pDocument->Figure(), *m_pDocument->Motion(),
-                                       &m_pDocument->Take().solution.solved);
+    const CMotionData& motion = *m_pDocument->Motion();
+    // Short unsolved gaps are bridged over as long a gap as the load fills in the markers.
+    const UnsolvedGaps gaps =
+        FindUnsolvedGaps(m_pDocument->Take().solution.solved, motion.frameCount, motion.jointCount,
+                         m_pDocument->Summary().gapFrames);
+    const std::string text =
+        ExportBvh(*m_pDocument->Figure(), motion,
+                  {BvhUnitsChoice(), &gaps, &m_pDocument->Take().solution.solved});
     const Status written = WriteFileAtomically(path.toStdString(), text);
     if (!written) {
         ShowMessage(written.GetMessage());
         return false;
     }
+    m_wndStatusBar->showMessage(SavedMessage(path, motion.frameCount));
     return true;
 }
 

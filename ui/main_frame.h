@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/io/bvh_export.h"
 #include "core/take_loading.h"
 #include "document/document_listener.h"
 #include "ui/player_bar.h"
@@ -63,6 +64,8 @@ public:
     // Where the BVH save dialog starts: beside the take's file, named after it ("take_130.bvh" in
     // the home folder for a built-in take).
     QString SuggestedBvhPath() const;
+    // The units the BVH is written in: as the save dialog last chose them, centimetres at first.
+    static BvhUnits BvhUnitsChoice();
 
     // The document's news: the caption follows its title, the position pane its frame, and its
     // failures are shown.

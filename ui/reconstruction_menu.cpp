@@ -1,5 +1,7 @@
 #include "ui/reconstruction_menu.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
@@ -90,6 +92,8 @@ void CReconstructionMenu::ShowReport() {
     auto* text = new QPlainTextEdit(&dialog);
     text->setReadOnly(true);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The report is a table: its lines stay whole, and a narrow window scrolls them.
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
     const std::string report = m_pDocument->ResidualReportText();
     text->setPlainText(report.empty()
                            ? tr("There is no residual report: the take on show was not solved by "
@@ -100,7 +104,12 @@ void CReconstructionMenu::ShowReport() {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    dialog.resize(640, 420);
+    // Wide enough for the longest line where the screen allows.
+    int widest = 0;
+    for (const QString& line : text->toPlainText().split(QLatin1Char('\n'))) {
+        widest = std::max(widest, text->fontMetrics().horizontalAdvance(line));
+    }
+    dialog.resize(std::clamp(widest + 80, 640, 1400), 420);
     dialog.exec();
 }
 

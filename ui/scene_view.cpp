@@ -77,8 +77,9 @@ void CSceneView::OnMotionLoaded(const CMainDoc& document) {
         m_pRenderer->FitSkin(document.Body());
     }
     m_bTicking = false;
+    FitSwitchesToTake(document);
     if (m_bFrameOnLoad) {
-        OnViewFrameSubject();  // draws too
+        FrameOnLoad(document);  // draws too
         return;
     }
     SendRenderScene(0);
@@ -210,9 +211,26 @@ void CSceneView::keyPressEvent(QKeyEvent* event) {
 
 void CSceneView::OnButtonDown(QPoint point) {
     m_ptLast = point;
+    m_bHinted = false;
+}
+
+QString CSceneView::NavigationHintText() {
+    return tr("Hold Shift and drag to orbit (right button: pan, middle: zoom)");
 }
 
 void CSceneView::OnMouseMove(unsigned flags, QPoint point) {
+    // A drag with one button and neither Shift nor Ctrl: a gesture of its own when plain drags
+    // navigate, else a hint (once a drag) and nothing moved.
+    const unsigned buttons = flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
+    const bool plainDrag =
+        (flags & (MK_SHIFT | MK_CONTROL)) == 0 &&
+        (buttons == MK_LBUTTON || buttons == MK_RBUTTON || buttons == MK_MBUTTON);
+    if (plainDrag && m_bDragWithoutShift) {
+        flags |= MK_SHIFT;
+    } else if (plainDrag && !m_bHinted) {
+        m_bHinted = true;
+        emit NavigationHint(NavigationHintText());
+    }
     // Each quotient comes from the integer pixel difference, in double, rounded to float.
     const int dx = point.x() - m_ptLast.x();
     const int dy = point.y() - m_ptLast.y();
@@ -256,12 +274,9 @@ void CSceneView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const int preset = key - Qt::Key_0;
     if (modifiers.testFlag(Qt::ControlModifier)) {
         m_pCamera->StorePreset(preset);
+        m_storedPresets.set(preset);
     } else {
-        for (int n = 0; n < kBlendFrames; ++n) {
-            m_pCamera->BlendToPreset(preset, static_cast<float>(n) / kBlendFrames);
-            SendRenderScene(0);
-        }
-        m_pCamera->ApplyPreset(preset);
+        GlideToPreset(preset);
     }
     RefreshViewInverse();
 }

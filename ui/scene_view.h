@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 #include "render/graphics/result_codes.h"
 #include "render/scene/display_settings.h"
 #include "render/scene/scene_renderer.h"
+#include "ui/kind_switch.h"
 
 class QAction;
 class QPainter;
@@ -85,11 +87,31 @@ public:
     // playback. The floor grid draws the floor and the room's axes. A sharp picture is drawn at
     // the window's own size in device pixels instead of 640 x 480 stretched. The switches are
     // remembered.
+    //
+    // A capture file (C3D, TRC) starts with its own settings of three switches, remembered apart
+    // from the take texts' (ui/kind_switch.h): the sharp picture (on), the presets around the
+    // subject (on: a digit key keeps its direction but aims at the subject and backs off until
+    // it fits; off, the digits give the classic absolute viewpoints) and the floor at the feet
+    // (on where the file's floor is not where its feet are: the grid and the shadows then stand
+    // at the take's lowest foot). For a capture file, Frame on load frames the space the subject
+    // covers over the whole take, so a walk stays in the picture.
     void OnViewFrameSubject();
     void OnViewFrameOnLoad();
     void OnViewFollow();
     void OnViewFloor();
     void OnViewSharp();
+    void OnViewPresetsAroundSubject();
+    void OnViewFloorAtFeet();
+    // A file's model points (segment origins and axes, joint centres) beside its markers; off at
+    // first, remembered.
+    void OnViewModelPoints();
+    // Plain drags orbit, pan and zoom as Shift-drags do (off at first, remembered); while off, a
+    // plain drag says in the status bar how to navigate.
+    void OnViewDragWithoutShift();
+    void OnUpdateViewPresetsAroundSubject(QAction* item) const;
+    void OnUpdateViewFloorAtFeet(QAction* item) const;
+    void OnUpdateViewModelPoints(QAction* item) const;
+    void OnUpdateViewDragWithoutShift(QAction* item) const;
     void OnUpdateViewFrameOnLoad(QAction* item) const;
     void OnUpdateViewFollow(QAction* item) const;
     void OnUpdateViewFloor(QAction* item) const;
@@ -124,6 +146,11 @@ public:
     DisplaySettings m_display;
     bool m_bFrameOnLoad = true;
     bool m_bFollow = false;
+    bool m_bPresetsAroundSubject = false;
+    bool m_bDragWithoutShift = false;
+
+    // What the status bar says when a plain drag moves nothing.
+    static QString NavigationHintText();
 
 signals:
     // A frame has been drawn (the status bar shows its position).
@@ -134,6 +161,10 @@ signals:
     void StepRequested(int frames);
     // Something could not be drawn (the body's files, a failing draw): the status bar shows it.
     void DrawingProblem(const QString& text);
+    // A plain drag moved nothing: the status bar tells how to navigate.
+    void NavigationHint(const QString& text);
+    // A new take set the switches that depend on its kind: the menu's checks follow.
+    void SwitchesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -153,6 +184,13 @@ private:
     void PaintMarkerLabels(QPainter& painter) const;
     // The camera switches as last saved.
     void RestoreCameraSwitches();
+    // A new take: the switches that depend on its kind take their setting for it, the feet's
+    // level is measured, and the camera frames it when Frame on load is on.
+    void FitSwitchesToTake(const CMainDoc& document);
+    void FrameOnLoad(const CMainDoc& document);
+    // A digit key's glide to its preset, or with the presets around the subject to the preset's
+    // direction aimed at the subject (a preset the user stored keeps its own viewpoint).
+    void GlideToPreset(int preset);
     void RestoreForceSwitches();
     void ComputeTakeForces();
     static void SaveSwitch(const char* key, bool on);
@@ -172,6 +210,14 @@ private:
     bool m_bPainting = false;
     std::uint32_t m_nLastTickMs = 0;
     bool m_bTicking = false;
+    CKindSwitch m_sharp{QStringLiteral("View/sharp"), CKindSwitch::Default::off,
+                        CKindSwitch::Default::on};
+    CKindSwitch m_presetsAroundSubject{QStringLiteral("View/presetsAroundSubject"),
+                                       CKindSwitch::Default::off, CKindSwitch::Default::on};
+    CKindSwitch m_floorAtFeet{QStringLiteral("View/floorAtFeet"), CKindSwitch::Default::off,
+                              CKindSwitch::Default::automatic};
+    std::bitset<kPresetCount> m_storedPresets;  // the digits the user stored a viewpoint under
+    bool m_bHinted = false;                     // the drag since the last press was told of
     GroundReactions m_reactions;
 };
 

@@ -10,10 +10,13 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "ui/export_paths.h"
+
 namespace kinovo {
 
 namespace {
 
+const QString kVideoExtension = QStringLiteral("mp4");
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 4096;
 
@@ -36,7 +39,8 @@ QSize CVideoExportDialog::EvenSize(QSize size) {
     return QSize(even(size.width()), even(size.height()));
 }
 
-CVideoExportDialog::CVideoExportDialog(QSize viewSize, double takeRate, QWidget* parent)
+CVideoExportDialog::CVideoExportDialog(QSize viewSize, double takeRate,
+                                       const QString& suggestedPath, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Export video"));
     const QSize size = EvenSize(viewSize);
@@ -66,6 +70,8 @@ CVideoExportDialog::CVideoExportDialog(QSize viewSize, double takeRate, QWidget*
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    m_pPath->setText(suggestedPath);
+
     auto* form = new QFormLayout(this);
     form->addRow(tr("File:"), pathRow);
     form->addRow(tr("Size:"), sizeRow);
@@ -78,14 +84,12 @@ void CVideoExportDialog::Browse() {
     const QString path =
         QFileDialog::getSaveFileName(this, QString(), m_pPath->text(), tr("MP4 video (*.mp4)"));
     if (!path.isEmpty()) {
-        m_pPath->setText(path.endsWith(QStringLiteral(".mp4"), Qt::CaseInsensitive)
-                             ? path
-                             : path + QStringLiteral(".mp4"));
+        m_pPath->setText(WithExtension(path, kVideoExtension));
     }
 }
 
 QString CVideoExportDialog::Path() const {
-    return m_pPath->text().trimmed();
+    return WithExtension(m_pPath->text().trimmed(), kVideoExtension);
 }
 
 QSize CVideoExportDialog::PictureSize() const {

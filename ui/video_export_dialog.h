@@ -1,4 +1,5 @@
-// The dialog of File > Export video: where the file goes (typed or browsed for), the picture's
+// The dialog of File > Export video: where the file goes (typed or browsed for; beside the take
+// and named after it to start with, ".mp4" added to a name without an extension), the picture's
 // size (the view's own to start with; even on both sides, as the video format needs) and the
 // frame rate (the take's own to start with). It only asks: the caller films.
 #pragma once
@@ -15,7 +16,8 @@ namespace kinovo {
 class CVideoExportDialog : public QDialog {
     Q_OBJECT
 public:
-    CVideoExportDialog(QSize viewSize, double takeRate, QWidget* parent = nullptr);
+    CVideoExportDialog(QSize viewSize, double takeRate, const QString& suggestedPath,
+                       QWidget* parent = nullptr);
 
     QString Path() const;
     QSize PictureSize() const;

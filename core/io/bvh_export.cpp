@@ -18,31 +18,35 @@ constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 // are single precision, so a smaller cos(x) is lost in their rounding anyway.
 constexpr double kGimbalEpsilon = 1e-6;
 
-// A marker-space point in the file's frame: z mirrored.
-void AppendMirroredPoint(std::string& text, const Vector3& p) {
-    AppendSixDecimals(text, p.x);
+// A marker-space point (cm) in the file's frame and unit: z mirrored, scaled to metres on request.
+// Centimetres are written as they are, so the file stays bit for bit what it has been.
+void AppendMirroredPoint(std::string& text, const Vector3& p, BvhUnits units) {
+    const auto scaled = [units](float v) {
+        return units == BvhUnits::metres ? 0.01 * static_cast<double>(v) : static_cast<double>(v);
+    };
+    AppendSixDecimals(text, scaled(p.x));
     text += ' ';
-    AppendSixDecimals(text, p.y);
+    AppendSixDecimals(text, scaled(p.y));
     text += ' ';
-    AppendSixDecimals(text, -static_cast<double>(p.z));
+    AppendSixDecimals(text, -scaled(p.z));
 }
 
-void AppendJoint(std::string& text, const CJoint& joint, bool isRoot, int depth) {
+void AppendJoint(std::string& text, const CJoint& joint, bool isRoot, int depth, BvhUnits units) {
     const std::string indent(depth, '\t');
     if (joint.GetChildCount() == 0 && !isRoot) {
         text += indent + "End Site\n" + indent + "{\n" + indent + "\tOFFSET ";
-        AppendMirroredPoint(text, joint.offset);
+        AppendMirroredPoint(text, joint.offset, units);
         text += "\n" + indent + "}\n";
         return;
     }
     text += indent + (isRoot ? "ROOT " : "JOINT ") + joint.name + "\n" + indent + "{\n";
     text += indent + "\tOFFSET ";
-    AppendMirroredPoint(text, joint.offset);
+    AppendMirroredPoint(text, joint.offset, units);
     text += "\n" + indent +
             (isRoot ? "\tCHANNELS 6 Xposition Yposition Zposition Zrotation Xrotation Yrotation\n"
                     : "\tCHANNELS 3 Zrotation Xrotation Yrotation\n");
     for (std::size_t i = 0; i < joint.GetChildCount(); ++i) {
-        AppendJoint(text, *joint.ChildJoint(i), false, depth + 1);
+        AppendJoint(text, *joint.ChildJoint(i), false, depth + 1, units);
     }
     text += indent + "}\n";
 }
@@ -54,17 +58,48 @@ bool AtRest(const SolvedMask* solved, std::uint32_t f, std::uint32_t j) {
            !solved->IsSolved(f, j);
 }
 
+// How far frame f lies into a bridged run, from the solved frame before it (0) to the one after
+// it (1).
+float RunFraction(const UnsolvedRun& run, std::uint32_t f) {
+    return static_cast<float>(f - run.first + 1) / static_cast<float>(run.end - run.first + 1);
+}
+
+// A bridged run's interpolation first; else the rest pose for a joint left unsolved in a frame
+// solved in part; else the stored rotation.
+Quaternion JointRotation(const CMotionData& motion, const BvhOptions& options, std::uint32_t f,
+                         std::uint32_t j) {
+    const UnsolvedGaps* gaps = options.gaps;
+    const UnsolvedRun* run = gaps != nullptr ? gaps->BridgedRunAt(j, f) : nullptr;
+    if (run == nullptr) {
+        return AtRest(options.solved, f, j) ? Quaternion{} : motion.Rotation(f, j);
+    }
+    return QuaternionSlerp(motion.Rotation(run->first - 1, j), motion.Rotation(run->end, j),
+                           RunFraction(*run, f));
+}
+
+// The root follows the hips' runs.
+Vector3 RootPosition(const CMotionData& motion, const UnsolvedGaps* gaps, std::uint32_t f) {
+    const UnsolvedRun* run = gaps != nullptr ? gaps->BridgedRunAt(0, f) : nullptr;
+    if (run == nullptr) {
+        return motion.rootPositions[f];
+    }
+    const float t = RunFraction(*run, f);
+    const Vector3& a = motion.rootPositions[run->first - 1];
+    const Vector3& b = motion.rootPositions[run->end];
+    return a + t * (b - a);
+}
+
 // The line of frame f: the root's position, then every joint's angles but the end sites'.
 void AppendFrameLine(std::string& text, const CFigure& figure, const CMotionData& motion,
-                     const SolvedMask* solved, std::uint32_t f) {
-    AppendMirroredPoint(text, motion.rootPositions[f]);
+                     const BvhOptions& options, std::uint32_t f) {
+    AppendMirroredPoint(text, RootPosition(motion, options.gaps, f), options.units);
     for (std::uint32_t j = 0; j < motion.jointCount; ++j) {
         // End sites carry no channels.
         if (j != 0 && figure.joints[j]->GetChildCount() == 0) {
             continue;
         }
-        const Quaternion rotation = AtRest(solved, f, j) ? Quaternion{} : motion.Rotation(f, j);
-        const BvhAngles a = BvhAnglesFromRotation(MatrixRotationQuaternion(rotation));
+        const BvhAngles a =
+            BvhAnglesFromRotation(MatrixRotationQuaternion(JointRotation(motion, options, f, j)));
         for (double angle : {a.z, a.x, a.y}) {
             text += ' ';
             AppendSixDecimals(text, angle);
@@ -103,21 +138,31 @@ BvhAngles BvhAnglesFromRotation(const Matrix4& m) {
     return angles;
 }
 
-std::string ExportBvh(const CFigure& figure, const CMotionData& motion, const SolvedMask* solved) {
+std::optional<BvhUnits> ParseBvhUnits(std::string_view name) {
+    if (name == "cm") {
+        return BvhUnits::centimetres;
+    }
+    if (name == "m") {
+        return BvhUnits::metres;
+    }
+    return std::nullopt;
+}
+
+std::string ExportBvh(const CFigure& figure, const CMotionData& motion, const BvhOptions& options) {
     if (!figure.root || figure.JointCount() == 0 || figure.JointCount() != motion.jointCount ||
         motion.rotations.size() != std::size_t{motion.frameCount} * motion.jointCount ||
         !(motion.frameRate > 0.0)) {
         return {};
     }
     std::string text = "HIERARCHY\n";
-    AppendJoint(text, *figure.root, true, 0);
+    AppendJoint(text, *figure.root, true, 0, options.units);
 
     char header[64];
     std::snprintf(header, sizeof header, "MOTION\nFrames: %u\nFrame Time: %g\n", motion.frameCount,
                   1.0 / motion.frameRate);
     text += header;
     AppendFrameLines(text, 0, motion.frameCount, [&](std::string& part, std::uint32_t f) {
-        AppendFrameLine(part, figure, motion, solved, f);
+        AppendFrameLine(part, figure, motion, options, f);
     });
     return text;
 }

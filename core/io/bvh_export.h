@@ -18,13 +18,23 @@
 // - A joint the solution left unsolved at a frame it solved in part (a lower-body set's trunk and
 //   arms) stands in the rest pose there: its three angles are 0. A frame it solved nothing of
 //   holds the motion's pose (the last solved one), as the motion stores it.
+//
+// Lengths are in centimetres, as the reconstruction measures them, or in metres on request
+// (animation tools such as Blender import a file at one unit per metre). Frames the method left
+// unsolved are written as the motion holds them (the nearest solved pose) unless they lie in a
+// run short enough to bridge (core/unsolved_gaps.h): there each joint is interpolated between the
+// solved frames around the run, its rotation along the shorter arc and the root's position on a
+// straight line.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/motion_data.h"
 #include "core/skeleton.h"
 #include "core/solved_mask.h"
+#include "core/unsolved_gaps.h"
 
 namespace kinovo {
 
@@ -40,11 +50,26 @@ struct BvhAngles {
 // axis, z is 0 and y carries the whole turn, so the result is always finite.
 BvhAngles BvhAnglesFromRotation(const Matrix4& m);
 
-// The whole BVH text of motion on figure's skeleton, the joints solved leaves unsolved in the
-// rest pose. Reads all three and changes none. Returns an empty string when the motion does not
-// fit the figure (an empty figure, or a joint count that differs from the motion's) or has no
-// frame rate.
+// The length units of a BVH file.
+enum class BvhUnits { centimetres, metres };
+
+struct BvhOptions {
+    BvhUnits units = BvhUnits::centimetres;
+    // The unsolved runs of the motion (FindUnsolvedGaps); its bridged runs are interpolated.
+    // Null: every frame is written as stored.
+    const UnsolvedGaps* gaps = nullptr;
+    // The joints the solution solved; those it left unsolved at a frame it solved in part stand in
+    // the rest pose where no bridged run covers them. Null: every joint as stored.
+    const SolvedMask* solved = nullptr;
+};
+
+// The whole BVH text of motion on figure's skeleton. Reads both and changes neither. Returns an
+// empty string when the motion does not fit the figure (an empty figure, or a joint count that
+// differs from the motion's) or has no frame rate.
 std::string ExportBvh(const CFigure& figure, const CMotionData& motion,
-                      const SolvedMask* solved = nullptr);
+                      const BvhOptions& options = {});
+
+// The units named as --bvh-units spells them ("cm", "m"); nothing for another name.
+std::optional<BvhUnits> ParseBvhUnits(std::string_view name);
 
 }  // namespace kinovo

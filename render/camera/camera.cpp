@@ -124,26 +124,33 @@ bool CCamera::BlendToPreset(int nPreset, float fT) {
     if (!IsPresetIndex(nPreset)) {
         return false;
     }
-    const Matrix4& mPreset = m_mPreset[nPreset];
+    BlendToViewpoint(m_mPreset[nPreset], m_fPresetDist[nPreset], fT);
+    return true;
+}
+
+void CCamera::BlendToViewpoint(const Matrix4& mPreset, float fPresetDist, float fT) {
     // Orientation: each frame turns from its saved rotation toward the preset's. A stored preset
     // may carry a translation; the quaternion reads only the rotation.
     m_mEyeFrame = SlerpRotation(m_mEyeFrameSaved, mPreset, fT);
     m_mAtFrame = SlerpRotation(m_mAtFrameSaved, mPreset, fT);
     m_mUpFrame = SlerpRotation(m_mUpFrameSaved, mPreset, fT);
-    m_vEye.x = m_fDistSaved + fT * (m_fPresetDist[nPreset] - m_fDistSaved);
+    m_vEye.x = m_fDistSaved + fT * (fPresetDist - m_fDistSaved);
     // Position: the translation rows move on a straight line, so a panned target glides
     // straight to the preset's target. The up frame stays a pure rotation.
     m_mEyeFrame.SetRow(3, LerpTranslation(m_mEyeFrameSaved, mPreset, fT), 1.0f);
     m_mAtFrame.SetRow(3, LerpTranslation(m_mAtFrameSaved, mPreset, fT), 1.0f);
     UpdateView();
-    return true;
 }
 
 bool CCamera::ApplyPreset(int nPreset) {
     if (!IsPresetIndex(nPreset)) {
         return false;
     }
-    const Matrix4& mPreset = m_mPreset[nPreset];
+    ApplyViewpoint(m_mPreset[nPreset], m_fPresetDist[nPreset]);
+    return true;
+}
+
+void CCamera::ApplyViewpoint(const Matrix4& mPreset, float fPresetDist) {
     m_mEyeFrame = mPreset;
     m_mEyeFrameSaved = mPreset;
     m_mAtFrame = mPreset;
@@ -152,10 +159,9 @@ bool CCamera::ApplyPreset(int nPreset) {
     // of a stored frame does not accumulate, and without a translation.
     m_mUpFrame = OrthonormalizeRows(mPreset);
     m_mUpFrameSaved = m_mUpFrame;
-    m_vEye.x = m_fPresetDist[nPreset];
-    m_fDistSaved = m_fPresetDist[nPreset];
+    m_vEye.x = fPresetDist;
+    m_fDistSaved = fPresetDist;
     UpdateView();
-    return true;
 }
 
 bool CCamera::StorePreset(int nPreset) {

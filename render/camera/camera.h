@@ -58,6 +58,10 @@ public:
     // Stores the current eye frame (a pan included) and distance into preset nPreset. The view
     // is not recomputed: nothing that shows changes.
     bool StorePreset(int nPreset);
+    // The same glide and arrival for a viewpoint that is no preset of the camera's: an eye frame
+    // (orientation and target) and a distance, as a preset holds them.
+    void BlendToViewpoint(const Matrix4& mFrame, float fDist, float fT);
+    void ApplyViewpoint(const Matrix4& mFrame, float fDist);
 
     // The camera distance d, which is the x of m_vEye.
     float Distance() const { return m_vEye.x; }

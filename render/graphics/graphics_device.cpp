@@ -282,18 +282,18 @@ void CGraphicsDevice::ReadInto(QImage* image) {
     gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     // BGRA with the reversed packed type gives 0xAARRGGBB words, the pixel value of Format_RGB32
     // on any byte order. OpenGL's first row is the bottom one: rows are turned over while copying.
+    // Alpha is 1 everywhere already (Clear sets it and no draw writes it), so Format_RGB32's
+    // promise holds and each row is copied whole.
     std::vector<std::uint32_t>& pixels = m_readBuffer;
     pixels.resize(static_cast<std::size_t>(m_nWidth) * m_nHeight);
     gl->glReadPixels(0, 0, m_nWidth, m_nHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                      pixels.data());
+    uchar* bits = image->bits();  // detached once, not once a row
+    const auto rowBytes = static_cast<std::size_t>(m_nWidth) * sizeof(std::uint32_t);
     for (int row = 0; row < m_nHeight; ++row) {
-        const std::uint32_t* source =
-            pixels.data() + static_cast<std::size_t>(m_nHeight - 1 - row) * m_nWidth;
-        auto* target = reinterpret_cast<std::uint32_t*>(image->scanLine(row));
-        for (int x = 0; x < m_nWidth; ++x) {
-            // Alpha is 1 everywhere already; forcing it keeps Format_RGB32's promise regardless.
-            target[x] = source[x] | 0xFF000000u;
-        }
+        std::memcpy(bits + static_cast<std::size_t>(row) * image->bytesPerLine(),
+                    pixels.data() + static_cast<std::size_t>(m_nHeight - 1 - row) * m_nWidth,
+                    rowBytes);
     }
 }
 

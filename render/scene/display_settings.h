@@ -30,8 +30,22 @@ struct DisplaySettings {
     // The picture is drawn at the window's own size in device pixels instead of at `size`
     // stretched over the window.
     bool m_bSharp = false;
+    // The points a modelling program computed beside a file's markers (segment origins and axes,
+    // joint centres: PointKind::virtualPoint), drawn as the markers are. Off, only the markers the
+    // cameras recorded show, and the roles read from them.
+    bool m_bShowModelPoints = false;
+    // The floor grid and the shadows stand at the take's lowest foot, m_fFeetLevel, instead of on
+    // the file's floor (y = 0 of marker space), for files whose floor is not where the subject
+    // walks (render/scene/feet_level.h).
+    bool m_bFloorAtFeet = false;
+    // Where the take on show has its lowest foot, centimetres above the file's floor; measured
+    // once per take by whoever shows it (FeetLevelOf).
+    float m_fFeetLevel = 0.0f;
     // The picture's size where it is not the window's.
     QSize size = QSize(CGraphicsDevice::kBackBufferWidth, CGraphicsDevice::kBackBufferHeight);
+
+    // The height of the floor the grid and the shadows are drawn on, centimetres of marker space.
+    float FloorLevel() const { return m_bFloorAtFeet ? m_fFeetLevel : 0.0f; }
 };
 
 }  // namespace kinovo

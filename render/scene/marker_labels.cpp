@@ -49,7 +49,7 @@ void PaintMarkerLabels(QPainter& painter, const SceneFrame& scene, const CCamera
         }
         for (std::size_t k = 0; k < set.view->MarkerCount(); ++k) {
             Point3d p;
-            if (!set.view->Read(scene.frame, k, p)) {
+            if (!set.Shows(k) || !set.view->Read(scene.frame, k, p)) {
                 continue;
             }
             // In single precision, as the markers are drawn.

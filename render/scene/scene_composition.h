@@ -1,8 +1,9 @@
 // One frame of a loaded take as the display settings show it: the posed skeleton and which of its
 // joints the method solved there, the roles, the markers beside them where they show (always for
-// a capture file, for a take text only when asked for), whether the pose is held from an earlier
-// frame, and the switches. The viewer's window,
-// kinovo-render and the video export all compose their frames here, so they cannot drift apart.
+// a capture file, for a take text only when asked for; the points a modelling program computed
+// only when asked for), whether the pose is held from an earlier frame, and the switches. A frame
+// where the method solved no joint shows its markers only. The viewer's window, kinovo-render and
+// the video export all compose their frames here, so they cannot drift apart.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +25,14 @@ namespace kinovo {
 SceneFrame ComposeScene(const LoadedTake& take, const CFigure* figure, std::uint32_t frame,
                         std::uint32_t posedFrame, const DisplaySettings& display,
                         const GroundReactions* reactions = nullptr);
+
+// A recording of a capture system (C3D, TRC) rather than a take text, built in or not: its picture
+// starts with the capture files' defaults (the sharp picture, the presets around the subject, the
+// whole take framed, the floor at the feet where the file's floor is not the feet's).
+bool IsCaptureFile(const LoadedTake& take);
+
+// Whether the take has a motion and its method solved no joint at frame: the frame then shows no
+// skeleton and no body, only its markers.
+bool IsNothingSolvedAt(const LoadedTake& take, std::uint32_t frame);
 
 }  // namespace kinovo

@@ -1,34 +1,17 @@
 #include "render/scene/scene_files.h"
 
-#include <filesystem>
+#include "render/skin/data_folders.h"
 
 namespace kinovo {
 
-namespace {
-
-std::string Locate(const std::string& name, const std::vector<std::string>& folders) {
-    for (const std::string& folder : folders) {
-        const std::filesystem::path path = std::filesystem::path(folder) / name;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)) {
-            return folder.empty() || folder == "." ? name : path.string();
-        }
-    }
-    return name;
-}
-
-}  // namespace
-
 std::vector<std::string> SceneFileFolders(const std::string& programFolder) {
-    const std::filesystem::path installed =
-        std::filesystem::path(programFolder) / KINOVO_DATA_DIR_FROM_PROGRAMS;
-    return {".", programFolder, installed.lexically_normal().string(), KINOVO_DATA_DIR};
+    return DataFileFolders(programFolder);
 }
 
 SceneFiles LocateSceneFiles(const std::vector<std::string>& folders) {
     const SceneFiles names;
-    return {Locate(names.effect, folders), Locate(names.landmarks, folders),
-            Locate(names.mesh, folders)};
+    return {LocateDataFile(names.effect, folders), LocateDataFile(names.landmarks, folders),
+            LocateDataFile(names.mesh, folders)};
 }
 
 }  // namespace kinovo

@@ -1,9 +1,8 @@
 // Where the files the scene is drawn with are found: the effect "MyShader.fx", the body template
-// "low.x" and its landmarks "low_land.txt". Each is looked for in the working directory first
-// (where the viewer has always read them, so a user's own copy there wins), then beside the
-// program (the build lays them there), then in the data directory of the installation the program
-// runs from, then in the data directory the build was configured to install to. A file found
-// nowhere keeps its bare name, so the failure to read it names the file the user must supply.
+// "low.x" and its landmarks "low_land.txt", each in the first of the programs' data folders that
+// holds it (render/skin/data_folders.h: the working directory, beside the program, the installed
+// data directory). A file found nowhere keeps its bare name, so the failure to read it names the
+// file the user must supply.
 #pragma once
 
 #include <string>

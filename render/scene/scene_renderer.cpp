@@ -154,6 +154,8 @@ HRESULT CSceneRenderer::InitEffect(const std::string& effectPath) {
             return E_FAIL;
         }
     }
+    // The shadows' light as the effect file gives it, until the light is moved.
+    m_pEffect->GetVector(m_hLightPosG, &m_vShadowLight);
     return S_OK;
 }
 
@@ -207,8 +209,9 @@ void CSceneRenderer::RefreshViewInverse(const CCamera& camera) {
 
 void CSceneRenderer::SetLightPosition(const Vector4& position) {
     m_vLightPos = position;
+    m_vShadowLight = position;
     if (m_pEffect) {
-        m_pEffect->SetVector(m_hLightPosG, m_vLightPos);
+        m_pEffect->SetVector(m_hLightPosG, ShadowLight());
     }
 }
 
@@ -225,6 +228,7 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
         }
     };
     keep(m_pDevice->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBackgroundColor, 1.0f, 0));
+    SetFloorLevel(kCentimetre * scene.display.FloorLevel());
     if (scene.display.m_bShowFloor) {
         keep(DrawFloor(camera));
     }
@@ -279,10 +283,40 @@ FrameOutcome CSceneRenderer::RenderScene(const SceneFrame& scene, const CCamera&
     return outcome;
 }
 
+Vector4 CSceneRenderer::ShadowLight() const {
+    // The shadow techniques flatten onto y = 0 of the world they are given: they are given the
+    // world moved down by the floor's height, and the light with it (a direction, w = 0, does not
+    // move), and the flattened shadow is moved back up before the view (FloorViewProjection;
+    // g_mViewProj is read by the shadow passes alone).
+    const Vector4& light = m_vShadowLight;
+    return {light.x, light.y - m_fFloorLevel * light.w, light.z, light.w};
+}
+
+void CSceneRenderer::SetFloorLevel(float height) {
+    // On the file's floor "g_vLightPosG" keeps whatever it was given: the effect's own value until
+    // the light is first moved.
+    if (height == m_fFloorLevel) {
+        return;
+    }
+    m_fFloorLevel = height;
+    m_pEffect->SetVector(m_hLightPosG, ShadowLight());
+}
+
+Matrix4 CSceneRenderer::FloorViewProjection(const CCamera& camera) const {
+    const Matrix4 viewProjection = camera.m_mView * m_mProj;
+    // On the file's floor the product is used as it is, so the picture stays bit for bit.
+    return m_fFloorLevel == 0.0f ? viewProjection
+                                 : MatrixTranslation(0.0f, m_fFloorLevel, 0.0f) * viewProjection;
+}
+
+Matrix4 CSceneRenderer::OnShadowFloor(const Matrix4& W) const {
+    return m_fFloorLevel == 0.0f ? W : W * MatrixTranslation(0.0f, -m_fFloorLevel, 0.0f);
+}
+
 HRESULT CSceneRenderer::DrawFloor(const CCamera& camera) {
     // Painted over the background before anything else and without depth: the shadows, which
     // lie on the same plane, and the subject are drawn over it.
-    return m_pFloorGrid ? m_pFloorGrid->Draw(camera.m_mView * m_mProj, false) : S_OK;
+    return m_pFloorGrid ? m_pFloorGrid->Draw(FloorViewProjection(camera), false) : S_OK;
 }
 
 HRESULT CSceneRenderer::DrawLines(std::span<const LineVertex> lines, const CCamera& camera,
@@ -299,7 +333,7 @@ HRESULT CSceneRenderer::DrawLines(std::span<const LineVertex> lines, const CCame
 HRESULT CSceneRenderer::DrawOriginAxes(const CCamera& camera) {
     // Drawn after the subject and tested against its depth: a body in front of an axis hides it,
     // an axis in front of the body shows.
-    return m_pOriginAxes ? m_pOriginAxes->Draw(camera.m_mView * m_mProj, true) : S_OK;
+    return m_pOriginAxes ? m_pOriginAxes->Draw(FloorViewProjection(camera), true) : S_OK;
 }
 
 void CSceneRenderer::DrawFrameRate(float rate) {
@@ -336,7 +370,7 @@ void CSceneRenderer::SetObjectParameters(const Matrix4& W, const CCamera& camera
     m_pEffect->SetVector(m_hLightPosL, Vec4Transform(m_vLightPos, Wi));
     const Matrix4 viewProjection = camera.m_mView * m_mProj;
     m_pEffect->SetMatrix(m_hWorldViewProj, W * viewProjection);
-    m_pEffect->SetMatrix(m_hViewProj, viewProjection);
+    m_pEffect->SetMatrix(m_hViewProj, FloorViewProjection(camera));
 }
 
 HRESULT CSceneRenderer::DrawMesh(CGraphicsMesh* mesh, std::uint32_t subset, const Matrix4& W,
@@ -407,7 +441,7 @@ HRESULT CSceneRenderer::DrawJointSubtree(const CJoint& joint, CMatrixStack& stac
         stack.Push();
         stack.MultMatrixLocal(joint.boneShape);
         m_pEffect->SetTechnique(m_hPlaneShadowShader);
-        first = DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
+        first = DrawRigidMesh(m_pSphere.get(), OnShadowFloor(stack.GetTop()), camera);
         m_pEffect->SetTechnique(m_hPhongShader);
         const HRESULT lit = DrawRigidMesh(m_pSphere.get(), stack.GetTop(), camera);
         first = FAILED(first) ? first : lit;
@@ -458,7 +492,7 @@ HRESULT CSceneRenderer::DrawMarkerSet(const MarkerSet& set, std::uint32_t frame,
     HRESULT first = S_OK;
     for (std::size_t k = 0; k < set.view->MarkerCount(); ++k) {
         Point3d p;
-        if (!set.view->Read(frame, k, p)) {
+        if (!set.Shows(k) || !set.view->Read(frame, k, p)) {
             continue;
         }
         // In single precision, as the marker table's points are read.
@@ -489,7 +523,7 @@ HRESULT CSceneRenderer::DrawSkin(const CFigure* figure, bool held, const CCamera
         m_pEffect->SetTechnique(m_hBodyShader);
         const HRESULT body = DrawSkinSubset(i, W, camera);
         m_pEffect->SetTechnique(m_hBodyShadowShader);
-        const HRESULT shadow = DrawSkinSubset(i, W, camera);
+        const HRESULT shadow = DrawSkinSubset(i, OnShadowFloor(W), camera);
         first = FAILED(first) ? first : FAILED(body) ? body : shadow;
     }
     return first;

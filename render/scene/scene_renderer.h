@@ -2,9 +2,10 @@
 // projection, font, effect with its techniques and parameters, skin, light, sphere), and the
 // drawing of one frame: bones with their shadows, the skinned body with its shadow, the markers of
 // the current frame as red spheres, the frame rate, and on request a floor grid with the room's
-// axes. It needs no window: the scene view shows its presented image, and the headless renderer
-// writes the same image to files. The picture is 640 x 480 unless the owner asks for another size,
-// at the setup or later (a view drawing at its own size in device pixels).
+// axes; the grid and the shadows stand on the file's floor or, on request, at the take's feet. It
+// needs no window: the scene view shows its presented image, and the headless renderer writes the
+// same image to files. The picture is 640 x 480 unless the owner asks for another size, at the
+// setup or later (a view drawing at its own size in device pixels).
 #pragma once
 
 #include <QImage>
@@ -40,6 +41,22 @@ class CSkinMesh;
 // Markers of a take to draw: every marker of the view, where its sample was recorded.
 struct MarkerSet {
     const MarkerView* view = nullptr;
+    // Only the markers the cameras recorded (PointKind::marker), and what is read from them alone:
+    // the points a modelling program computed beside them are left out.
+    bool markersOnly = false;
+
+    // Whether marker k of the view is drawn.
+    bool Shows(std::size_t k) const {
+        if (!markersOnly) {
+            return true;
+        }
+        for (const ViewTerm& term : view->Terms(k)) {
+            if (view->Points()->Kind(term.point) != PointKind::marker) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 // A further body of a recording of several subjects: its posed skeleton and its roles, drawn
@@ -169,6 +186,12 @@ private:
     HRESULT InitEffect(const std::string& effectPath);
     void InitScene(const std::string& landmarkPath, const std::string& meshPath);
     void CreateFont();
+    // The floor the grid and the shadows stand on, metres above y = 0, for the frame being drawn.
+    void SetFloorLevel(float height);
+    Vector4 ShadowLight() const;
+    Matrix4 FloorViewProjection(const CCamera& camera) const;
+    // A shadow's world matrix, for the shadow techniques' flattening onto the floor.
+    Matrix4 OnShadowFloor(const Matrix4& W) const;
     HRESULT DrawFloor(const CCamera& camera);
     HRESULT DrawLines(std::span<const LineVertex> lines, const CCamera& camera, bool depthTest);
     HRESULT DrawOriginAxes(const CCamera& camera);
@@ -204,6 +227,9 @@ private:
     std::unique_ptr<CLineList> m_pFloorGrid;
     std::unique_ptr<CLineList> m_pOriginAxes;
     float m_fPixelAspect = 1.0f;  // the screen's, as last given
+    float m_fFloorLevel = 0.0f;   // metres above y = 0, for the frame being drawn
+    // "g_vLightPosG" as it is on the file's floor: the effect's own value, then the light's.
+    Vector4 m_vShadowLight;
     std::unique_ptr<CSkinMesh> m_pSkin;
     Status m_skinStatus;
     CFrameRateCounter m_frameRate;

@@ -63,7 +63,7 @@ void AppendMarkerSetPoints(const MarkerSet& set, std::uint32_t frame,
     }
     for (std::size_t k = 0; k < set.view->MarkerCount(); ++k) {
         Point3d p;
-        if (!set.view->Read(frame, k, p)) {
+        if (!set.Shows(k) || !set.view->Read(frame, k, p)) {
             continue;
         }
         // In single precision, as the renderer draws it.
@@ -87,18 +87,21 @@ std::vector<Vector3> SubjectPoints(const SceneFrame& scene) {
     return points;
 }
 
-void AppendShadowPoints(const Vector4& light, std::vector<Vector3>& points) {
+void AppendShadowPoints(const Vector4& light, std::vector<Vector3>& points, float floor) {
     const std::size_t count = points.size();
+    // Flattened onto the floor as the shaders flatten onto y = 0: everything moved down by the
+    // floor's height first, and back up after.
+    const Vector4 lifted = {light.x, light.y - floor * light.w, light.z, light.w};
     for (std::size_t i = 0; i < count; ++i) {
-        const Vector3 p = points[i];
+        const Vector3 p = points[i] - Vector3{0.0f, floor, 0.0f};
         // The ray from the light through p meets the floor at (L.y p - p.y L) in homogeneous
         // form, as the shaders compute it; its w is positive only for p below the light.
-        const float w = light.y - p.y * light.w;
+        const float w = lifted.y - p.y * lifted.w;
         if (!(w > 0.0f)) {
             continue;
         }
-        const Vector3 shadow = {(light.y * p.x - p.y * light.x) / w, 0.0f,
-                                (light.y * p.z - p.y * light.z) / w};
+        const Vector3 shadow = {(lifted.y * p.x - p.y * lifted.x) / w, floor,
+                                (lifted.y * p.z - p.y * lifted.z) / w};
         if (std::isfinite(shadow.x) && std::isfinite(shadow.z)) {
             points.push_back(shadow);
         }

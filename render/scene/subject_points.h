@@ -31,10 +31,11 @@ void AppendMarkerSetPoints(const MarkerSet& set, std::uint32_t frame, std::vecto
 void AppendSubjectPoints(const SceneFrame& scene, std::vector<Vector3>& points);
 std::vector<Vector3> SubjectPoints(const SceneFrame& scene);
 
-// Appends, for every point in the list, where its shadow falls on the floor (y = 0) from the light
-// (a point light for w = 1, a direction for w = 0), as the shadow techniques flatten the subject:
-// the shadows belong in the picture too. A point at or above a point light casts none.
-void AppendShadowPoints(const Vector4& light, std::vector<Vector3>& points);
+// Appends, for every point in the list, where its shadow falls on the floor (y = floor, metres)
+// from the light (a point light for w = 1, a direction for w = 0), as the shadow techniques
+// flatten the subject: the shadows belong in the picture too. A point at or above a point light
+// casts none.
+void AppendShadowPoints(const Vector4& light, std::vector<Vector3>& points, float floor = 0.0f);
 
 // The point a following camera tracks: the figure's root (the pelvis) when there is a posed
 // figure, else the centre of the box around the frame's markers; nothing when the frame has

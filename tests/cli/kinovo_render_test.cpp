@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <fstream>
+#include <optional>
 
 #include "cli/render_options.h"
 #include "render/scene/floor_grid.h"
@@ -75,6 +76,31 @@ TEST(RenderOptions, ReadTheFramesTheViewAndTheSwitches) {
     }
 }
 
+TEST(RenderOptions, TheFloorAtTheFeetIsTheViewersUnlessSaid) {
+    const struct {
+        const char* value;
+        std::optional<bool> floorAtFeet;
+    } cases[] = {{nullptr, std::nullopt}, {"auto", std::nullopt}, {"on", true}, {"off", false}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"130", "--frames", "0:9", "--out", "x"};
+        if (c.value != nullptr) {
+            args.insert(args.end(), {"--floor-at-feet", c.value});
+        }
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(parsed) << parsed.Message();
+        EXPECT_EQ(parsed.Value().floorAtFeet, c.floorAtFeet) << (c.value ? c.value : "none");
+        EXPECT_FALSE(parsed.Value().modelPoints);
+    }
+    const auto shown =
+        ParseRenderOptions({"130", "--frames", "0:9", "--out", "x", "--model-points"});
+    ASSERT_TRUE(shown) << shown.Message();
+    EXPECT_TRUE(shown.Value().modelPoints);
+    const auto bad =
+        ParseRenderOptions({"130", "--frames", "0:9", "--out", "x", "--floor-at-feet", "yes"});
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.Message().find("--floor-at-feet takes auto, on or off"), std::string::npos);
+}
+
 TEST(RenderOptions, ReadAVideoItsRateAndSize) {
     const auto video =
         ParseRenderOptions({"130", "--video", "out.mp4", "--fps", "29.97", "--size", "1280x720"});
@@ -120,10 +146,20 @@ TEST(RenderOptions, ReadAVideoItsRateAndSize) {
 TEST(RenderOptions, HelpAndVersionNeedNothingElse) {
     const auto help = ParseRenderOptions({"--help"});
     ASSERT_TRUE(help) << help.Message();
-    for (const char* says : {"--frames", "--out", "--video", "--fps", "--size", "--skin",
-                             "--no-markers", "--no-skeleton", "--floor", "--preset", "--distance",
-                             "--height", "--version", "usage: kinovo-render"}) {
-        EXPECT_NE(help.Value().text.find(says), std::string::npos) << says;
+    const std::string& text = help.Value().text;
+    for (const char* says :
+         {"--frames A:B[:STEP]", "--out DIR", "--video OUT.mp4", "--fps N", "--size WxH", "--skin",
+          "--no-markers", "--no-skeleton", "--model-points", "--floor",
+          "--floor-at-feet auto|on|off", "--preset N", "--distance M", "--height M", "--version",
+          "-h, --help"}) {
+        EXPECT_NE(text.find(says), std::string::npos) << says;
+    }
+    // One usage block, first; no parser's leftovers.
+    EXPECT_EQ(text.rfind("usage: kinovo-render ", 0), 0u) << text;
+    EXPECT_EQ(text.find("usage:", 1), std::string::npos);
+    EXPECT_EQ(text.find("Usage:"), std::string::npos);
+    for (const char* leftover : {"{false}", "TEXT", "REQUIRED"}) {
+        EXPECT_EQ(text.find(leftover), std::string::npos) << leftover;
     }
     const auto version = ParseRenderOptions({"130", "--version"});
     ASSERT_TRUE(version) << version.Message();

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -20,6 +22,8 @@
 #include "core/refined/refined_method.h"
 #include "tests/support/bvh_reader.h"
 #include "tests/support/drifting_capture.h"
+#include "tests/support/glb_reader.h"
+#include "tests/support/gltf_validator.h"
 #include "tests/support/rest_pose_markers.h"
 #include "tests/support/run_solve.h"
 #include "tests/support/subject_metrics.h"
@@ -263,14 +267,118 @@ TEST(KinovoSolve, FailuresGiveTheirStatusAndMessage) {
 TEST(KinovoSolve, HelpAndVersionSayWhatTheProgramDoes) {
     const RunResult help = RunSolve("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--metrics", "--info", "--joints", "--bvh", "--markers", "--angles", "--frames", "--up",
-          "--mapping", "--fill", "--method", "--report", "--low-pass", "--out-dir", "--jobs"}) {
+    for (const char* option : {"--metrics",
+                               "--info",
+                               "--joints [OUT]",
+                               "--bvh [OUT]",
+                               "--gltf [OUT]",
+                               "--markers",
+                               "--angles",
+                               "--frames A:B",
+                               "--up x|y|z",
+                               "--mapping NAME|FILE",
+                               "--subject NAME",
+                               "--fill SECONDS",
+                               "--method classic|refined",
+                               "--report",
+                               "--low-pass HZ",
+                               "--bvh-units cm|m",
+                               "--out-dir DIR",
+                               "--jobs N",
+                               "-h, --help",
+                               "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
+    // As written by hand: one usage block, the defaults and ranges in words, lines that fit.
+    EXPECT_EQ(help.out.rfind("usage: kinovo-solve ", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.find("usage:", 1), std::string::npos);
+    EXPECT_EQ(help.out.find("Usage:"), std::string::npos);
+    for (const char* leftover : {"{", "FLOAT", " in [", "TEXT", "UINT", "REQUIRED", ":POSITIVE"}) {
+        EXPECT_EQ(help.out.find(leftover), std::string::npos) << leftover;
+    }
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 100u) << line;
+    }
+    EXPECT_NE(help.out.find("(default 0.25; 0 fills none)"), std::string::npos);
+    EXPECT_NE(help.out.find("1 to 1024 (default: one per core)"), std::string::npos);
     const RunResult version = RunSolve("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "kinovo-solve " KINOVO_VERSION "\n");
+}
+
+// The joint table's rows: (frame, joint) to the position (cm, marker space).
+std::map<std::pair<int, int>, std::array<double, 3>> JointRows(const std::string& csv) {
+    std::map<std::pair<int, int>, std::array<double, 3>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        int frame = 0, joint = 0;
+        double time = 0, x = 0, y = 0, z = 0;
+        if (std::sscanf(line.c_str(), "%d,%lf,%d,%lf,%lf,%lf", &frame, &time, &joint, &x, &y, &z) ==
+            6) {
+            rows[{frame, joint}] = {x, y, z};
+        }
+    }
+    return rows;
+}
+
+TEST(KinovoSolve, WritesBvhInMetresOnRequest) {
+    const std::string dir = ::testing::TempDir();
+    ASSERT_EQ(RunSolve("130 --bvh " + dir + "solve_cm.bvh").status, 0);
+    ASSERT_EQ(RunSolve("130 --bvh " + dir + "solve_m.bvh --bvh-units m").status, 0);
+    testing::BvhFile cm, m;
+    ASSERT_TRUE(testing::ParseBvh(ReadFile(dir + "solve_cm.bvh"), cm));
+    ASSERT_TRUE(testing::ParseBvh(ReadFile(dir + "solve_m.bvh"), m));
+    ASSERT_EQ(m.joints.size(), cm.joints.size());
+    for (std::size_t j = 0; j < cm.joints.size(); ++j) {
+        EXPECT_NEAR(m.joints[j].offset[1], 0.01 * cm.joints[j].offset[1], 1e-6) << j;
+    }
+    EXPECT_NEAR(m.frames[100][1], 0.01 * cm.frames[100][1], 1e-6);  // the hips' height
+    EXPECT_NEAR(m.frames[100][4], cm.frames[100][4], 1e-6);         // an angle stays
+    const RunResult wrong = RunSolve("130 --bvh " + dir + "solve_mm.bvh --bvh-units mm");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("--bvh-units takes cm or m"), std::string::npos) << wrong.err;
+}
+
+// kinovo-solve --gltf on a shipped take and on a capture file with unsolved frames: the file
+// passes the Khronos validator, every solved frame's joints stand where --joints puts them
+// (within 0.01 cm), and in a build with the viewer the fitted body is bound to the skeleton.
+TEST(KinovoSolve, WritesAGltfSceneWhoseJointsAreTheJointTables) {
+    const std::string dir = ::testing::TempDir();
+    const std::string capture = testing::WriteTestFile(
+        "solve_gltf.c3d", testing::DriftingC3d(240, {{"ankle_right", {100, 160}}}));
+    for (const std::string& input : {std::string("130"), capture}) {
+        SCOPED_TRACE(input);
+        const std::string glb = dir + "solve_scene.glb", csv = dir + "solve_scene_joints.csv";
+        const RunResult r = RunSolve(input + " --gltf " + glb + " --joints " + csv);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_GLTF_VALID(glb);
+        const std::optional<testing::GlbFile> file = testing::ReadGlbFile(glb);
+        ASSERT_TRUE(file.has_value());
+        const testing::GlbAnimation animation(*file);
+        const double rate = input == "130" ? 100.0 : 120.0;
+        const auto rows = JointRows(ReadFile(csv));
+        std::size_t compared = 0;
+        for (const auto& [key, p] : rows) {
+            if (key.first % 7 != 0) {
+                continue;
+            }
+            const auto global = testing::GlobalMatrices(*file, animation.PosesAt(key.first / rate));
+            const Eigen::Vector3d expected(0.01 * p[0], 0.01 * p[1], -0.01 * p[2]);
+            EXPECT_LE((testing::NodePosition(global, key.second) - expected).norm(), 1e-4)
+                << "frame " << key.first << " joint " << key.second;
+            ++compared;
+        }
+        EXPECT_GT(compared, 24u * 20u);
+#ifdef KINOVO_SOLVE_WRITES_BODY
+        ASSERT_TRUE(file->json.contains("meshes"));
+        EXPECT_TRUE(file->json["meshes"][0]["primitives"][0]["attributes"].contains("JOINTS_0"));
+#else
+        EXPECT_FALSE(file->json.contains("meshes"));
+#endif
+    }
 }
 
 TEST(SolveOptions, TellsTakeIdsFromFilesAndSingleInputsFromBatches) {
@@ -351,7 +459,9 @@ TEST(KinovoSolve, ACaptureFileGivesItsMarkersItsInfoAndItsUnsolvedFramesEmpty) {
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line :
          {"Format: C3D\n", "Rate: 120 frames per second\n", "Frames: 240\n", "Markers: 33\n",
-          "Up axis: z\n", "Mapping: kinovo (chosen by the labels)\n", "Frames unsolved: 60\n"}) {
+          "Up axis: z\n", "Mapping: kinovo (chosen by the labels)\n", "Frames unsolved: 60\n",
+          // The ankle's half second is longer than the gaps bridged: BVH holds its frames.
+          "Unsolved frames in BVH: 0 interpolated, 60 held\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
     std::istringstream markers(ReadFile(dir + "solve_markers.csv"));

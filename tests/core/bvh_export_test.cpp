@@ -220,7 +220,8 @@ TEST(ExportBvh, UnsolvedJointsOfAFrameSolvedInPartStandInTheRestPose) {
         mask.SetJoint(55, j, false, 60, kJointCount);
     }
     BvhFile held;
-    ASSERT_TRUE(testing::ParseBvh(ExportBvh(r.figure, r.motion, &mask), held));
+    ASSERT_TRUE(testing::ParseBvh(
+        ExportBvh(r.figure, r.motion, {BvhUnits::centimetres, nullptr, &mask}), held));
     const BvhFile plain = ExportAndRead(r.figure, r.motion);
     for (std::size_t f = 0; f < 60; ++f) {
         if (f != 50) {
@@ -244,6 +245,73 @@ TEST(ExportBvh, UnsolvedJointsOfAFrameSolvedInPartStandInTheRestPose) {
     EXPECT_GT(std::abs(before[kLeftLowLeg][1][2] - before[kLeftUpLeg][1][2]) +
                   std::abs(before[kLeftUpLeg][1][1] - before[kHips][1][1]),
               1e-3);
+}
+
+BvhFile ReadBvh(const std::string& text) {
+    BvhFile file;
+    EXPECT_TRUE(testing::ParseBvh(text, file)) << text.substr(0, 400);
+    return file;
+}
+
+TEST(ExportBvh, InMetresEveryLengthIsAHundredthAndEveryAngleTheSame) {
+    Reconstructed r;
+    Reconstruct(TurningTake(50), r);
+    const BvhFile cm = ReadBvh(ExportBvh(r.figure, r.motion));
+    const BvhFile m = ReadBvh(ExportBvh(r.figure, r.motion, {BvhUnits::metres}));
+    ASSERT_EQ(m.joints.size(), cm.joints.size());
+    for (std::size_t j = 0; j < cm.joints.size(); ++j) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(m.joints[j].offset[k], 0.01 * cm.joints[j].offset[k], 1e-6) << j;
+        }
+    }
+    ASSERT_EQ(m.frames.size(), cm.frames.size());
+    for (std::size_t f = 0; f < cm.frames.size(); ++f) {
+        for (std::size_t v = 0; v < cm.frames[f].size(); ++v) {
+            // The root's position first, then the angles.
+            EXPECT_NEAR(m.frames[f][v], v < 3 ? 0.01 * cm.frames[f][v] : cm.frames[f][v], 1e-6);
+        }
+    }
+    EXPECT_EQ(ParseBvhUnits("cm"), BvhUnits::centimetres);
+    EXPECT_EQ(ParseBvhUnits("m"), BvhUnits::metres);
+    for (const char* other : {"", "mm", "M", "metres"}) {
+        EXPECT_FALSE(ParseBvhUnits(other).has_value()) << other;
+    }
+}
+
+TEST(ExportBvh, AShortUnsolvedRunIsInterpolatedAndALongOneHeld) {
+    CFigure figure;
+    BuildFigure(testing::ShippedSubjectMetrics(), figure);
+    // The truth: the root walks along x and every joint turns about y at a steady pace.
+    const std::uint32_t frames = 12;
+    CMotionData truth;
+    ASSERT_TRUE(truth.Allocate(frames, 24));
+    truth.frameRate = 100.0;
+    for (std::uint32_t f = 0; f < frames; ++f) {
+        truth.rootPositions[f] = {10.0f * f, 90.0f, 0.0f};
+        for (std::uint32_t j = 0; j < 24; ++j) {
+            truth.Rotation(f, j) = QuaternionRotationMatrix(MatrixRotationY(0.05f * f));
+        }
+    }
+    // Frames 3 to 5 and 9 to 11 unsolved: the motion holds the last solved pose over them.
+    const std::uint8_t flags[frames] = {1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0};
+    CMotionData held = truth;
+    HoldUnsolvedFrames(flags, held);
+    const UnsolvedGaps gaps = FindUnsolvedGaps(SolvedMask::FromFrames(flags), frames, 24, 3);
+    ASSERT_EQ(gaps.interpolatedFrames, 3u);
+    ASSERT_EQ(gaps.heldFrames, 3u);
+
+    const BvhFile expected = ReadBvh(ExportBvh(figure, truth));
+    const BvhFile asHeld = ReadBvh(ExportBvh(figure, held));
+    const BvhFile written = ReadBvh(ExportBvh(figure, held, {BvhUnits::centimetres, &gaps}));
+    for (std::uint32_t f = 0; f < frames; ++f) {
+        // Bridged frames follow the truth; the others are written as the motion holds them.
+        const BvhFile& like = f >= 3 && f < 6 ? expected : asHeld;
+        for (std::size_t v = 0; v < written.frames[f].size(); ++v) {
+            EXPECT_NEAR(written.frames[f][v], like.frames[f][v], 1e-3) << f << ", " << v;
+        }
+    }
+    EXPECT_NEAR(written.frames[4][0], 40.0, 1e-4);   // halfway from frame 2 to frame 6
+    EXPECT_NEAR(written.frames[10][0], 80.0, 1e-4);  // frame 8's, held
 }
 
 TEST(ExportBvh, RefusesAMotionThatDoesNotFitTheFigure) {

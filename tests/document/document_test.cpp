@@ -161,6 +161,32 @@ TEST_F(DocumentTest, TicksAdvanceByStepTimesSpeedTimesRateCarryingFractions) {
     }
 }
 
+TEST_F(DocumentTest, ALateTickAdvancesAsFarAsTheTicksItStandsFor) {
+    // Ticks standing for 1, 3 and 2 timer periods: a late tick skips frames, never time.
+    const struct {
+        double rate;
+        double speed;
+        std::vector<std::uint32_t> ticks;
+        std::vector<std::uint32_t> frames;
+    } cases[] = {
+        {100.0, 1.0, {1, 3, 2}, {1, 4, 6}},
+        {120.0, 1.0, {1, 3, 2}, {1, 4, 7}},  // 1.2, then 3.6 (4.8), then 2.4 (7.2)
+        {100.0, 0.5, {3, 1, 2}, {1, 2, 3}},  // halves carried: 1.5, 2.0, 3.0
+    };
+    for (const auto& c : cases) {
+        GiveMotion(100, c.rate);
+        doc.SetSpeed(c.speed);
+        doc.Play();
+        std::vector<std::uint32_t> frames;
+        for (std::size_t i = 0; i < c.ticks.size(); ++i) {
+            doc.Tick(static_cast<std::uint32_t>(10 * i), c.ticks[i]);
+            frames.push_back(doc.Frame());
+        }
+        EXPECT_EQ(frames, c.frames) << c.rate << " Hz at " << c.speed << "x";
+        doc.Stop();
+    }
+}
+
 TEST_F(DocumentTest, WithoutLoopPlaybackStopsOnTheLastFrame) {
     GiveMotion(10);
     EXPECT_TRUE(doc.Loops());

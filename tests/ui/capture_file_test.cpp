@@ -56,10 +56,12 @@ TEST_F(CaptureFileTest, EveryMarkerIsDrawnAndTheFilesRateDrivesTheTime) {
     EXPECT_EQ(Frame()->FramePane()->text(), "60 / 239  0.50 s");
     // The load says what it did with the ankle's half-second gap.
     EXPECT_EQ(Frame()->m_wndStatusBar->currentMessage(),
-              Ui("0 サンプルを補間、60 フレームは未解決 (直前の姿勢を灰色で保持)。",
-                 "0 samples filled; 60 frames unsolved (their pose is held, greyed)."));
+              Ui("0 サンプルを補間、60 フレームは未解決 "
+                 "(解決された関節のないフレームはマーカーのみ表示)。",
+                 "0 samples filled; 60 frames unsolved (a frame without a solved joint shows its "
+                 "markers only)."));
 
-    // A frame whose pose is held draws the skeleton greyed.
+    // A frame the method did not solve draws no skeleton beside its markers.
     Show(false, true, false);
     Doc()->SeekFrame(99);
     EXPECT_FALSE(Doc()->IsPoseHeld());

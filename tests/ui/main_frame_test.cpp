@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
+#include <map>
 
 #include "tests/support/app_fixture.h"
 #include "ui/command_ids.h"
@@ -42,6 +43,32 @@ TEST_F(MainFrameTest, CaptionStaysUntitledWhenATakeLoads) {
     Frame()->Action(ID_TAKE_FOREHAND_1)->trigger();
     EXPECT_EQ(Doc()->FrameCount(), 200u);
     EXPECT_EQ(Frame()->windowTitle(), "Untitled - Kinovo");
+}
+
+TEST_F(MainFrameTest, NoTwoMenuCommandsShareAnId) {
+    // Commands are found by their ids: two that share one would be each other's.
+    std::map<int, QString> seen;
+    for (QAction* menu : Frame()->menuBar()->actions()) {
+        std::vector<QMenu*> menus = {menu->menu()};
+        while (!menus.empty()) {
+            QMenu* current = menus.back();
+            menus.pop_back();
+            for (QAction* item : current->actions()) {
+                if (item->menu() != nullptr) {
+                    menus.push_back(item->menu());
+                }
+                bool number = false;
+                const int id = item->data().toInt(&number);
+                if (!number || item->data().typeId() != QMetaType::Int) {
+                    continue;
+                }
+                const auto [at, fresh] = seen.emplace(id, item->text());
+                EXPECT_TRUE(fresh) << id << ": " << at->second.toStdString() << " and "
+                                   << item->text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 30u);
 }
 
 TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
@@ -72,6 +99,7 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
                              Ui("BVH 形式で保存(&S)...", "&Save as BVH..."),
                              Ui("関節角度を書き出す (CSV)...", "Export joint angles (CSV)..."),
                              Ui("動画を書き出す...", "Export video..."),
+                             Ui("glTF 形式でエクスポート...", "Export glTF..."),
                              Ui("アプリケーションの終了(&X)", "E&xit")}));
     // The View menu's own items as they have always stood; the viewer's further switches follow
     // them, after a separator.
@@ -82,14 +110,26 @@ TEST_F(MainFrameTest, MenusHoldTheirTextsAndCommandIds) {
                                            Ui("ステータス バー(&S)", "&Status Bar"),
                                            Ui("プレーヤーバー(&P)", "&Player Bar")}));
     EXPECT_EQ(view.mid(6),
-              (QStringList{
-                  "---", Ui("すべてのマーカー", "All markers"), Ui("マーカー名", "Marker labels"),
-                  Ui("フレームレート", "Frame rate"), "---", Ui("全身を収める", "Frame"),
-                  Ui("読み込み時に合わせる", "Frame on load"), Ui("追従", "Follow"),
-                  Ui("床のグリッド", "Floor grid"), Ui("精細な画像", "Sharp picture"),
-                  Ui("フォースプレート", "Force plates"), Ui("力のスケール...", "Force scale..."),
-                  "---", Ui("ファイル メニューにテイク番号", "Take numbers in the File menu"),
-                  Ui("グラフ", "Plots"), Ui("言語 (Language)", "Language")}));
+              (QStringList{"---",
+                           Ui("すべてのマーカー", "All markers"),
+                           Ui("マーカー名", "Marker labels"),
+                           Ui("モデル点", "Model points"),
+                           Ui("フレームレート", "Frame rate"),
+                           "---",
+                           Ui("全身を収める", "Frame"),
+                           Ui("読み込み時に合わせる", "Frame on load"),
+                           Ui("追従", "Follow"),
+                           Ui("被験者を中心にした視点", "Presets around the subject"),
+                           Ui("床のグリッド", "Floor grid"),
+                           Ui("床を足の高さに", "Floor at the feet"),
+                           Ui("精細な画像", "Sharp picture"),
+                           Ui("Shift なしでドラッグ", "Drag without Shift"),
+                           Ui("フォースプレート", "Force plates"),
+                           Ui("力のスケール...", "Force scale..."),
+                           "---",
+                           Ui("ファイル メニューにテイク番号", "Take numbers in the File menu"),
+                           Ui("グラフ", "Plots"),
+                           Ui("言語 (Language)", "Language")}));
     EXPECT_EQ(MenuTexts(menus[2]->menu()),
               (QStringList{Ui("バージョン情報 Kinovo(&A)...", "&About Kinovo..."), "---",
                            Ui("キーとマウス", "Keys and mouse")}));

@@ -282,7 +282,7 @@ TEST_F(PlotsPaneTest, CancellingTheVideoLeavesNoFile) {
 }
 
 TEST(VideoExportDialog, StartsAtTheViewsSizeMadeEvenAndTheTakesRate) {
-    CVideoExportDialog dialog(QSize(641, 481), 100.0);
+    CVideoExportDialog dialog(QSize(641, 481), 100.0, QString());
     EXPECT_EQ(dialog.PictureSize(), QSize(640, 480));
     EXPECT_DOUBLE_EQ(dialog.FrameRate(), 100.0);
     const auto buttons = dialog.findChildren<QPushButton*>();
@@ -297,6 +297,11 @@ TEST(VideoExportDialog, StartsAtTheViewsSizeMadeEvenAndTheTakesRate) {
     EXPECT_FALSE(exportButton->isEnabled());
     dialog.PathEdit()->setText("out.mp4");
     EXPECT_TRUE(exportButton->isEnabled());
+    // A name typed without an extension gets the video's; another extension stays.
+    dialog.PathEdit()->setText("out");
+    EXPECT_EQ(dialog.Path(), "out.mp4");
+    dialog.PathEdit()->setText("out.mkv");
+    EXPECT_EQ(dialog.Path(), "out.mkv");
     dialog.WidthBox()->setValue(1281);
     EXPECT_EQ(dialog.PictureSize().width() % 2, 0);
 }

@@ -25,7 +25,10 @@ protected:
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+            auto* page = dialog->findChild<QPlainTextEdit*>();
+            text = page->toPlainText();
+            // The report is a table: its lines are never wrapped.
+            EXPECT_EQ(page->lineWrapMode(), QPlainTextEdit::NoWrap);
             dialog->reject();
         });
         emit Menu()->aboutToShow();

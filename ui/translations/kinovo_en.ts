@@ -65,6 +65,14 @@
         <source>Exporting the video: frame %1 of %2</source>
         <translation>Exporting the video: frame %1 of %2</translation>
     </message>
+    <message>
+        <source>Export glTF...</source>
+        <translation>Export glTF...</translation>
+    </message>
+    <message>
+        <source>glTF scene (*.glb);;All files (*)</source>
+        <translation>glTF scene (*.glb);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CAssignMarkersDialog</name>
@@ -469,10 +477,6 @@
         <translation>Markers only, no skeleton or body: the %1 mapping gives no %2.</translation>
     </message>
     <message>
-        <source>%1 samples filled; %2 frames unsolved (their pose is held, greyed).</source>
-        <translation>%1 samples filled; %2 frames unsolved (their pose is held, greyed).</translation>
-    </message>
-    <message>
         <source>As the file says</source>
         <translation>As the file says</translation>
     </message>
@@ -499,10 +503,6 @@
     <message>
         <source>A metre grid on the floor and the room&apos;s axes</source>
         <translation>A metre grid on the floor and the room&apos;s axes</translation>
-    </message>
-    <message>
-        <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched</source>
-        <translation>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched</translation>
     </message>
     <message>
         <source>The whole body in view: the camera aims at it and backs off</source>
@@ -563,6 +563,62 @@
     <message>
         <source>The markers assigned by hand could not be used, the labels chose: %1</source>
         <translation>The markers assigned by hand could not be used, the labels chose: %1</translation>
+    </message>
+    <message>
+        <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
+        <translation>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</translation>
+    </message>
+    <message>
+        <source>A file&apos;s model points (segment origins and axes, joint centres) beside its markers</source>
+        <translation>A file&apos;s model points (segment origins and axes, joint centres) beside its markers</translation>
+    </message>
+    <message>
+        <source>The digit keys&apos; viewpoints aimed at the subject from the distance that frames it; off, fixed viewpoints (on at first for capture files)</source>
+        <translation>The digit keys&apos; viewpoints aimed at the subject from the distance that frames it; off, fixed viewpoints (on at first for capture files)</translation>
+    </message>
+    <message>
+        <source>The floor grid and the shadows at the take&apos;s lowest foot (on by itself for capture files whose feet never come within 5 cm of their floor)</source>
+        <translation>The floor grid and the shadows at the take&apos;s lowest foot (on by itself for capture files whose feet never come within 5 cm of their floor)</translation>
+    </message>
+    <message>
+        <source>Plain drags orbit, pan and zoom as Shift-drags do</source>
+        <translation>Plain drags orbit, pan and zoom as Shift-drags do</translation>
+    </message>
+    <message>
+        <source>Model points</source>
+        <translation>Model points</translation>
+    </message>
+    <message>
+        <source>Presets around the subject</source>
+        <translation>Presets around the subject</translation>
+    </message>
+    <message>
+        <source>Floor at the feet</source>
+        <translation>Floor at the feet</translation>
+    </message>
+    <message>
+        <source>Drag without Shift</source>
+        <translation>Drag without Shift</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>not solved</translation>
+    </message>
+    <message>
+        <source>%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its markers only).</source>
+        <translation>%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its markers only).</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>Centimetres</translation>
+    </message>
+    <message>
+        <source>Metres (as animation tools import)</source>
+        <translation>Metres (as animation tools import)</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Units:</translation>
     </message>
 </context>
 <context>
@@ -778,6 +834,10 @@
         <source>Millimetres of arrow per newton:</source>
         <translation>Millimetres of arrow per newton:</translation>
     </message>
+    <message>
+        <source>Hold Shift and drag to orbit (right button: pan, middle: zoom)</source>
+        <translation>Hold Shift and drag to orbit (right button: pan, middle: zoom)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CVideoExportDialog</name>
@@ -831,6 +891,13 @@
     <message>
         <source>Take texts</source>
         <translation>Take texts</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::ExportPaths</name>
+    <message>
+        <source>Saved %1: %2 frames</source>
+        <translation>Saved %1: %2 frames</translation>
     </message>
 </context>
 <context>

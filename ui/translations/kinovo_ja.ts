@@ -65,6 +65,14 @@
         <source>Exporting the video: frame %1 of %2</source>
         <translation>動画を書き出しています: %2 フレーム中 %1</translation>
     </message>
+    <message>
+        <source>Export glTF...</source>
+        <translation>glTF 形式でエクスポート...</translation>
+    </message>
+    <message>
+        <source>glTF scene (*.glb);;All files (*)</source>
+        <translation>glTF シーン (*.glb);;すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CAssignMarkersDialog</name>
@@ -469,10 +477,6 @@
         <translation>マーカーのみ表示します (スケルトンと体なし): 対応づけ %1 には %2 がありません。</translation>
     </message>
     <message>
-        <source>%1 samples filled; %2 frames unsolved (their pose is held, greyed).</source>
-        <translation>%1 サンプルを補間、%2 フレームは未解決 (直前の姿勢を灰色で保持)。</translation>
-    </message>
-    <message>
         <source>As the file says</source>
         <translation>ファイルの指定どおり</translation>
     </message>
@@ -499,10 +503,6 @@
     <message>
         <source>A metre grid on the floor and the room&apos;s axes</source>
         <translation>床の 1 m グリッドと部屋の座標軸</translation>
-    </message>
-    <message>
-        <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched</source>
-        <translation>ウィンドウの大きさで画像を描く。オフ: 640 x 480 を引き伸ばす</translation>
     </message>
     <message>
         <source>The whole body in view: the camera aims at it and backs off</source>
@@ -563,6 +563,62 @@
     <message>
         <source>The markers assigned by hand could not be used, the labels chose: %1</source>
         <translation>手で割り当てたマーカーを使用できなかったため、ラベルから判断しました: %1</translation>
+    </message>
+    <message>
+        <source>The picture drawn at the window&apos;s own size; off, 640 x 480 stretched (on at first for capture files)</source>
+        <translation>ウィンドウの大きさで画像を描く。オフ: 640 x 480 を引き伸ばす (キャプチャファイルでは最初からオン)</translation>
+    </message>
+    <message>
+        <source>A file&apos;s model points (segment origins and axes, joint centres) beside its markers</source>
+        <translation>ファイルのモデル点 (セグメントの原点と軸、関節中心) をマーカーと並べて表示</translation>
+    </message>
+    <message>
+        <source>The digit keys&apos; viewpoints aimed at the subject from the distance that frames it; off, fixed viewpoints (on at first for capture files)</source>
+        <translation>数字キーの視点を被験者に向け、全身が収まる距離から見る。オフ: 固定の視点 (キャプチャファイルでは最初からオン)</translation>
+    </message>
+    <message>
+        <source>The floor grid and the shadows at the take&apos;s lowest foot (on by itself for capture files whose feet never come within 5 cm of their floor)</source>
+        <translation>床のグリッドと影をテイクで最も低い足の高さに置く (足がファイルの床から一度も 5 cm 以内に来ないキャプチャファイルでは自動でオン)</translation>
+    </message>
+    <message>
+        <source>Plain drags orbit, pan and zoom as Shift-drags do</source>
+        <translation>Shift なしのドラッグでも Shift ドラッグと同じく回転・平行移動・ズーム</translation>
+    </message>
+    <message>
+        <source>Model points</source>
+        <translation>モデル点</translation>
+    </message>
+    <message>
+        <source>Presets around the subject</source>
+        <translation>被験者を中心にした視点</translation>
+    </message>
+    <message>
+        <source>Floor at the feet</source>
+        <translation>床を足の高さに</translation>
+    </message>
+    <message>
+        <source>Drag without Shift</source>
+        <translation>Shift なしでドラッグ</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>未解決</translation>
+    </message>
+    <message>
+        <source>%1 samples filled; %2 frames unsolved (a frame without a solved joint shows its markers only).</source>
+        <translation>%1 サンプルを補間、%2 フレームは未解決 (解決された関節のないフレームはマーカーのみ表示)。</translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation>センチメートル</translation>
+    </message>
+    <message>
+        <source>Metres (as animation tools import)</source>
+        <translation>メートル (アニメーションツールの読み込み単位)</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>単位:</translation>
     </message>
 </context>
 <context>
@@ -777,6 +833,10 @@
         <source>Millimetres of arrow per newton:</source>
         <translation>1 ニュートンあたりの矢印の長さ (mm):</translation>
     </message>
+    <message>
+        <source>Hold Shift and drag to orbit (right button: pan, middle: zoom)</source>
+        <translation>Shift を押しながらドラッグで回転 (右ボタン: 平行移動、中ボタン: ズーム)</translation>
+    </message>
 </context>
 <context>
     <name>kinovo::CVideoExportDialog</name>
@@ -830,6 +890,13 @@
     <message>
         <source>Take texts</source>
         <translation>テイク テキスト</translation>
+    </message>
+</context>
+<context>
+    <name>kinovo::ExportPaths</name>
+    <message>
+        <source>Saved %1: %2 frames</source>
+        <translation>%1 を保存しました: %2 フレーム</translation>
     </message>
 </context>
 <context>

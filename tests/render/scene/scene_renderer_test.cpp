@@ -246,5 +246,57 @@ TEST_F(SceneRendererTest, ResizingRefusesBadSizesAndSkipsTheSameSize) {
     EXPECT_EQ(unset.Resize(QSize(640, 480)), D3DERR_INVALIDCALL);
 }
 
+// How many pixels within radius of point are darker than the background, as a shadow is.
+int ShadowPixelsNear(const QImage& image, QPointF point, int radius) {
+    int count = 0;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p(static_cast<int>(point.x()) + dx, static_cast<int>(point.y()) + dy);
+            const QRgb c = image.valid(p) ? image.pixel(p) : kBackground;
+            count += qRed(c) < qRed(kBackground) - 8 && qGreen(c) < qGreen(kBackground) - 8 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(SceneRendererTest, TheFloorAtTheFeetCarriesTheGridAndTheShadows) {
+    // A subject standing 80 cm above the file's floor, seen from the front and above.
+    CFigure figure;
+    BuildFigure(testing::RoundSubjectMetrics(), figure);
+    figure.root->translation = {0.0f, 175.0f, 0.0f};
+    const float feet = figure.GetJointPosition(kLeftFoot).y;
+    ASSERT_GT(feet, 70.0f);
+    CCamera camera(1.0f);
+    camera.ApplyPreset(2);
+    camera.Zoom(5.0f);
+    camera.Pan({0.0f, 2.0f, 0.0f});
+    SceneFrame scene;
+    scene.figure = &figure;
+    scene.display.m_bShowFrameRate = false;
+    scene.display.m_bShowFloor = true;
+    scene.display.m_fFeetLevel = feet;
+    const Vector3 foot = 0.01f * figure.GetJointPosition(kLeftFoot);
+    for (const bool atFeet : {false, true}) {
+        SCOPED_TRACE(atFeet ? "at the feet" : "on the file's floor");
+        scene.display.m_bFloorAtFeet = atFeet;
+        const QImage picture = Render(scene, camera);
+        const QSize size = picture.size();
+        const auto at = [&](float y, float z) {
+            return PixelOf(camera, m_renderer.Projection(), size, {0.5f, y, z});
+        };
+        const float level = atFeet ? 0.01f * feet : 0.0f;
+        const float other = atFeet ? 0.0f : 0.01f * feet;
+        // The grid's line at z = 2 (behind the subject, clear of it) at the floor's height.
+        EXPECT_TRUE(ColourNear(picture, at(level, 2.0f), kFloorGridColor));
+        EXPECT_FALSE(ColourNear(picture, at(other, 2.0f), kFloorGridColor));
+        // The body's shadow falls toward the camera from the feet, on that floor.
+        const auto shadowAt = [&](float y) {
+            return PixelOf(camera, m_renderer.Projection(), size, {foot.x, y, foot.z - 0.2f});
+        };
+        EXPECT_GT(ShadowPixelsNear(picture, shadowAt(level), 3), 10);
+        EXPECT_EQ(ShadowPixelsNear(picture, shadowAt(other), 3), 0);
+    }
+}
+
 }  // namespace
 }  // namespace kinovo
