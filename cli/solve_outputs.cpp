@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/io/angles_csv.h"
 #include "core/io/bvh_export.h"
@@ -79,11 +80,15 @@ Status WriteAngles(const OutputSource& source, COutputTransaction& outputs,
                    const std::string& path) {
     const Solution& solution = source.solution;
     const FrameRange r = Within(source.frames, solution.motion->frameCount);
-    const Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
+    Result<JointAngleCurves> curves = ComputeJointAngleCurves(*solution.motion);
     if (!curves) {
         return curves.GetStatus();
     }
-    return outputs.Write(path, FormatAnglesCsv(curves.Value(), r.first, r.end, &solution.solved));
+    // Kept for a stream's commit.
+    auto angles = std::make_shared<const JointAngleCurves>(std::move(curves).Value());
+    return outputs.Write(path, [angles, r, &solution](const TextSink& sink) {
+        return StreamAnglesCsv(*angles, r.first, r.end, &solution.solved, sink);
+    });
 }
 
 // The model's own outputs exist only for a take the gait model solved.

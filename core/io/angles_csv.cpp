@@ -60,12 +60,28 @@ std::string AnglesCsvHeader() {
     return header + '\n';
 }
 
+Status StreamAnglesCsv(const JointAngleCurves& curves, std::uint32_t first, std::uint32_t end,
+                       const SolvedMask* solved, const TextSink& sink) {
+    if (Status given = sink(AnglesCsvHeader()); !given) {
+        return given;
+    }
+    end = std::min(end, curves.frameCount);
+    return StreamFrameLines(
+        first, end,
+        [&curves, solved] {
+            return [&curves, solved](std::string& part, std::uint32_t f) {
+                AppendRow(part, curves, f, solved);
+            };
+        },
+        sink);
+}
+
 std::string FormatAnglesCsv(const JointAngleCurves& curves, std::uint32_t first, std::uint32_t end,
                             const SolvedMask* solved) {
-    std::string csv = AnglesCsvHeader();
-    end = std::min(end, curves.frameCount);
-    AppendFrameLines(csv, first, end, [&curves, solved](std::string& part, std::uint32_t f) {
-        AppendRow(part, curves, f, solved);
+    std::string csv;
+    StreamAnglesCsv(curves, first, end, solved, [&csv](std::string_view piece) {
+        csv += piece;
+        return Status::Ok();
     });
     return csv;
 }

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "core/io/text_stream.h"
 #include "core/joint_angles.h"
 #include "core/motion_data.h"
 #include "core/result.h"
@@ -22,7 +23,10 @@ namespace kinovo {
 std::string AnglesCsvHeader();
 
 // The table of frames first <= f < end (end clamped to the curves), header first; with solved,
-// the angles of joints it leaves unsolved are empty.
+// the angles of joints it leaves unsolved are empty. Streamed a part at a time to sink, written
+// on every core, or whole.
+Status StreamAnglesCsv(const JointAngleCurves& curves, std::uint32_t first, std::uint32_t end,
+                       const SolvedMask* solved, const TextSink& sink);
 std::string FormatAnglesCsv(const JointAngleCurves& curves, std::uint32_t first = 0,
                             std::uint32_t end = std::numeric_limits<std::uint32_t>::max(),
                             const SolvedMask* solved = nullptr);
