@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,23 +39,51 @@ std::string_view RowStart(char (&buffer)[64], std::uint32_t frame, double time) 
     return {buffer, static_cast<std::size_t>(out - buffer)};
 }
 
+// Room for a row's ",x,y,z", its filled flag and its line end, beyond its start and name.
+constexpr std::size_t kRowNumbersBytes = 3 * (kGeneralNineBytes + 1) + 3;
+
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 // start, name, then ",x,y,z" to nine significant digits ("%.9g"), or empty fields where xyz is
-// null.
-void AppendRow(std::string& csv, std::string_view start, std::string_view name, const float* xyz) {
-    csv += start;
-    csv += name;
+// null; no line end. Returns the end of what it wrote.
+char* PutRow(char* out, std::string_view start, std::string_view name, const float* xyz) {
+    out = Put(out, start);
+    out = Put(out, name);
     if (xyz == nullptr) {
-        csv += ",,,\n";
-        return;
+        return Put(out, ",,,");
     }
-    char row[3 * (kGeneralNineBytes + 1) + 1];
-    char* out = row;
     for (int c = 0; c < 3; ++c) {
         *out++ = ',';
         out = PutGeneralNine(out, xyz[c]);
     }
-    *out++ = '\n';
-    csv.append(row, out);
+    return out;
+}
+
+// Appends a frame's rows to csv: putRows(out) writes at most `bound` bytes at out and returns
+// their end. The rows are written straight into the part, a frame's room made at once, rather
+// than a few characters at a time.
+template <class PutRows>
+void AppendFrameRows(std::string& csv, std::size_t bound, PutRows putRows) {
+    const std::size_t before = csv.size();
+    csv.resize(before + bound);
+    char* const end = putRows(csv.data() + before);
+    csv.resize(static_cast<std::size_t>(end - csv.data()));
+}
+
+// The most a frame's rows of `rows` names, each row starting with `start`, can take.
+std::size_t FrameRowsBound(std::size_t rows, std::string_view start, std::size_t namesBytes) {
+    return rows * (start.size() + kRowNumbersBytes) + namesBytes;
+}
+
+std::size_t TotalSize(const std::vector<std::string>& names) {
+    std::size_t bytes = 0;
+    for (const std::string& name : names) {
+        bytes += name.size();
+    }
+    return bytes;
 }
 
 // A sink that collects the text, for the tables asked for whole.
@@ -76,6 +105,7 @@ public:
         for (std::size_t j = 0; j < m_pFigure->JointCount(); ++j) {
             m_names.push_back(std::to_string(j));
         }
+        m_namesBytes = TotalSize(m_names);
     }
 
     void operator()(std::string& csv, std::uint32_t f) {
@@ -83,11 +113,16 @@ public:
         ApplyMotionFrame(figure, m_motion, f);
         char buffer[64];
         const std::string_view start = RowStart(buffer, f, f / m_motion.frameRate);
-        for (std::size_t j = 0; j < figure.JointCount(); ++j) {
-            const Vector3 p = figure.GetJointPosition(j);
-            const float xyz[3] = {p.x, p.y, p.z};
-            AppendRow(csv, start, m_names[j], m_solved.IsSolved(f, j) ? xyz : nullptr);
-        }
+        const std::size_t joints = figure.JointCount();
+        AppendFrameRows(csv, FrameRowsBound(joints, start, m_namesBytes), [&](char* out) {
+            for (std::size_t j = 0; j < joints; ++j) {
+                const Vector3 p = figure.GetJointPosition(j);
+                const float xyz[3] = {p.x, p.y, p.z};
+                out = PutRow(out, start, m_names[j], m_solved.IsSolved(f, j) ? xyz : nullptr);
+                *out++ = '\n';
+            }
+            return out;
+        });
     }
 
 private:
@@ -95,6 +130,7 @@ private:
     const CMotionData& m_motion;
     const SolvedMask& m_solved;
     std::vector<std::string> m_names;
+    std::size_t m_namesBytes = 0;
 };
 
 std::vector<std::string> CsvNames(const MarkerView& markers) {
@@ -107,21 +143,25 @@ std::vector<std::string> CsvNames(const MarkerView& markers) {
 
 // The rows of every marker of markers at frame f, in single precision, as the markers are drawn.
 void AppendMarkerRows(std::string& csv, std::uint32_t f, const MarkerView& markers,
-                      const std::vector<std::string>& names, bool filledColumn) {
+                      const std::vector<std::string>& names, std::size_t namesBytes,
+                      bool filledColumn) {
     char buffer[64];
     const std::string_view start = RowStart(buffer, f, -1.0);
-    for (std::size_t k = 0; k < markers.MarkerCount(); ++k) {
-        Point3d p;
-        const bool recorded = markers.Read(f, k, p);
-        const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
-                              static_cast<float>(p.z)};
-        AppendRow(csv, start, names[k], recorded ? xyz : nullptr);
-        if (filledColumn) {
-            // The row's line end makes way for the flag.
-            csv.back() = ',';
-            csv += markers.IsFilled(f, k) ? "1\n" : "0\n";
+    const std::size_t count = markers.MarkerCount();
+    AppendFrameRows(csv, FrameRowsBound(count, start, namesBytes), [&](char* out) {
+        for (std::size_t k = 0; k < count; ++k) {
+            Point3d p;
+            const bool recorded = markers.Read(f, k, p);
+            const float xyz[3] = {static_cast<float>(p.x), static_cast<float>(p.y),
+                                  static_cast<float>(p.z)};
+            out = PutRow(out, start, names[k], recorded ? xyz : nullptr);
+            if (filledColumn) {
+                out = Put(out, markers.IsFilled(f, k) ? ",1" : ",0");
+            }
+            *out++ = '\n';
         }
-    }
+        return out;
+    });
 }
 
 }  // namespace
@@ -150,13 +190,14 @@ Status StreamMarkersCsv(const MarkerView& markers, std::uint32_t first, std::uin
         return given;
     }
     const std::vector<std::string> names = CsvNames(markers);
+    const std::size_t namesBytes = TotalSize(names);
     const auto frames =
         static_cast<std::uint32_t>(std::min<std::size_t>(end, markers.FrameCount()));
     return StreamFrameLines(
         first, frames,
         [&] {
             return [&](std::string& csv, std::uint32_t f) {
-                AppendMarkerRows(csv, f, markers, names, filledColumn);
+                AppendMarkerRows(csv, f, markers, names, namesBytes, filledColumn);
             };
         },
         sink);
