@@ -221,8 +221,8 @@ int Main(int argc, char** argv) {
     };
     const fs::path csv = FilesFolder(argc, argv) / "markers_table.csv";
     const Case cases[] = {
-        {"BM_LoadHourLongTake/TakeText", {text}},
-        {"BM_LoadHourLongTake/C3D", {c3d}},
+        {"BM_LoadHourLongTake/TakeText", {text, {}, {}, false}},
+        {"BM_LoadHourLongTake/C3D", {c3d, {}, {}, false}},
         {"BM_LoadNearlyEmptyFrames/OnePointEightMillionFrames",
          {more.onePoint, more.onePointMapping, {}, true}},
         {"BM_LoadNearlyEmptyFrames/TrcTwoMillionEmptyRows", {more.emptyTrc, {}, {}, true}},

@@ -5,12 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace kinovo {
 
 namespace {
 
-using Wide = unsigned __int128;
+__extension__ using Wide = unsigned __int128;  // GCC's 128-bit integers, outside ISO C++
 
 constexpr int kDigits = 9;
 constexpr std::uint64_t kLowest = 100000000;   // 10^8: the smallest nine-digit number
@@ -145,6 +146,48 @@ char* PutDigits(char* out, std::uint64_t value, int count) {
     return out + count;
 }
 
+// The nine digits of 10^8 <= digits < 10^9 at out, two at a time.
+void PutNineDigits(char* out, std::uint32_t digits) {
+    const std::uint32_t pairs[4] = {digits / 10000000, digits / 100000 % 100, digits / 1000 % 100,
+                                    digits / 10 % 100};
+    for (int i = 0; i < 4; ++i) {
+        std::memcpy(out + 2 * i, kPairs + 2 * pairs[i], 2);
+    }
+    out[8] = static_cast<char>('0' + digits % 10);
+}
+
+// The end of a number's text once its trailing zeros after the point are cut, and the point too
+// where nothing follows it.
+char* WithoutTrailingZeros(char* end) {
+    while (end[-1] == '0') {
+        --end;
+    }
+    return end[-1] == '.' ? end - 1 : end;
+}
+
+// The nine digits with the first at the decimal exponent -4 <= decimal < 9: "ddd.ddd" or
+// "0.000ddd", trailing zeros after the point dropped. Every copy has a fixed size, within the
+// room of kGeneralNineBytes: the common case is branch-free up to the trimming.
+char* PutFixed(char* out, std::uint32_t digits, int decimal) {
+    char all[kDigits + 8] = {};  // the digits, then room to read a fixed eight beyond the point
+    PutNineDigits(all, digits);
+    if (decimal == kDigits - 1) {
+        std::memcpy(out, all, kDigits);  // a whole number of nine digits: no point
+        return out + kDigits;
+    }
+    if (decimal < 0) {
+        std::memcpy(out, "0.0000", 6);
+        char* const digitsStart = out + 1 - decimal;  // after "0." and -decimal - 1 zeros
+        std::memcpy(digitsStart, all, kDigits);
+        return WithoutTrailingZeros(digitsStart + kDigits);
+    }
+    const int before = decimal + 1;
+    std::memcpy(out, all, kDigits);
+    std::memcpy(out + before + 1, all + before, 8);
+    out[before] = '.';
+    return WithoutTrailingZeros(out + kDigits + 1);
+}
+
 }  // namespace
 
 char* PutGeneralNine(char* out, float value) {
@@ -163,54 +206,31 @@ char* PutGeneralNine(char* out, float value) {
     if ((bits >> 31) != 0) {
         *out++ = '-';
     }
-    // The digits without their trailing zeros.
+    if (decimal >= -4 && decimal < kDigits) {
+        return PutFixed(out, static_cast<std::uint32_t>(digits), decimal);
+    }
+    // d.ddd...e+XX, the digits without their trailing zeros.
     int count = kDigits;
     while (count > 1 && digits % 10 == 0) {
         digits /= 10;
         --count;
     }
-    if (decimal < -4 || decimal >= kDigits) {
-        // d.ddd...e+XX
-        char first[kDigits];
-        PutDigits(first, digits, count);
-        *out++ = first[0];
-        if (count > 1) {
-            *out++ = '.';
-            for (int i = 1; i < count; ++i) {
-                *out++ = first[i];
-            }
+    char first[kDigits];
+    PutDigits(first, digits, count);
+    *out++ = first[0];
+    if (count > 1) {
+        *out++ = '.';
+        for (int i = 1; i < count; ++i) {
+            *out++ = first[i];
         }
-        *out++ = 'e';
-        *out++ = decimal < 0 ? '-' : '+';
-        const int magnitude = decimal < 0 ? -decimal : decimal;
-        if (magnitude < 10) {
-            *out++ = '0';
-        }
-        return std::to_chars(out, out + 4, magnitude).ptr;
     }
-    if (decimal < 0) {
-        // 0.000ddd
+    *out++ = 'e';
+    *out++ = decimal < 0 ? '-' : '+';
+    const int magnitude = decimal < 0 ? -decimal : decimal;
+    if (magnitude < 10) {
         *out++ = '0';
-        *out++ = '.';
-        for (int i = 0; i < -decimal - 1; ++i) {
-            *out++ = '0';
-        }
-        return PutDigits(out, digits, count);
     }
-    // ddd.ddd: decimal + 1 digits before the point.
-    char all[kDigits];
-    PutDigits(all, digits, count);
-    const int before = decimal + 1;
-    for (int i = 0; i < before; ++i) {
-        *out++ = i < count ? all[i] : '0';
-    }
-    if (count > before) {
-        *out++ = '.';
-        for (int i = before; i < count; ++i) {
-            *out++ = all[i];
-        }
-    }
-    return out;
+    return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
 }  // namespace kinovo
