@@ -362,7 +362,9 @@ std::string DescribeTake(const TakeSummary& summary) {
             start = end + 1;
         }
     }
-    if (!summary.missingRoles.empty()) {
+    // The roles the mapping left empty matter where they kept the take from being solved; a
+    // method that solved it without them says what it posed in its own lines.
+    if (summary.method.empty() && !summary.missingRoles.empty()) {
         add("Missing roles", RoleNames(summary.missingRoles));
     }
     add("Samples filled", std::to_string(summary.filledSamples));

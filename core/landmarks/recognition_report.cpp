@@ -145,6 +145,9 @@ std::string FormatRecognitionReport(const LabelRecognition& recognition,
         }
         DescribeSubject(subject, labels, text);
     }
+    if (text.empty() && labels.empty()) {
+        return "no marker set recognised: the file has no labels\n";
+    }
     if (text.empty()) {
         return "no marker set recognised: none of the " + std::to_string(labels.size()) +
                " labels names a landmark\n";

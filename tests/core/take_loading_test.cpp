@@ -335,6 +335,10 @@ TEST_F(RealTakes, SetsWithoutJointCentresAreSolvedByTheRefinedMethod) {
         EXPECT_NE(DescribeTake(take.summary)
                       .find("Method: refined (chosen: the marker set has no joint centres)"),
                   std::string::npos);
+        // Roles the mapping leaves empty (both sets lack the head's) kept nothing from being
+        // solved: the description does not list them as if they had.
+        EXPECT_FALSE(take.summary.missingRoles.empty());
+        EXPECT_EQ(DescribeTake(take.summary).find("Missing roles"), std::string::npos);
         ASSERT_TRUE(take.HasMotion());
         EXPECT_EQ(take.solution.motion->frameRate, c.rate);
         EXPECT_NE(take.solution.report.find("of " + std::to_string(c.frames) + " frames solved"),

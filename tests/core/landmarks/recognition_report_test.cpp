@@ -34,6 +34,8 @@ TEST(RecognitionReport, SaysWhenNoMarkerSetIsRecognised) {
     EXPECT_EQ(recognition.Main(), nullptr);
     EXPECT_EQ(recognition.report,
               "no marker set recognised: none of the 3 labels names a landmark\n");
+    // A file of segment poses alone (no points) has no labels to count.
+    EXPECT_EQ(RecogniseMarkerSet({}).report, "no marker set recognised: the file has no labels\n");
 }
 
 TEST(RecognitionReport, KeepsSubjectsApartAndListsDuplicates) {
