@@ -192,7 +192,8 @@ void CMainDoc::Tick(std::uint32_t nowMs, std::uint32_t ticks) {
     }
     // The tick's share of frames; the timer's 10 ms make 100 ticks a second.
     const double rate = FrameRate() > 0.0 ? FrameRate() : 100.0;
-    const double advance = double{ticks} * m_nStep * m_fSpeed * rate / 100.0 + m_fCarry;
+    const double advance =
+        static_cast<double>(ticks) * m_nStep * m_fSpeed * rate / 100.0 + m_fCarry;
     // A hair of slack so that carried tenths adding up to a frame count as one.
     const double whole = std::floor(advance + 1e-9);
     m_fCarry = std::max(0.0, advance - whole);
