@@ -39,15 +39,28 @@ UnsolvedGaps FindUnsolvedGaps(const SolvedMask& solved, std::uint32_t frames, st
             f = run.end;
         }
     }
+    // A joint posed at no frame (a part the markers do not cover) stands in the rest pose all
+    // through, which the method's notes say: it is neither interpolated nor held.
+    std::vector<bool> posedSomewhere(joints);
+    for (std::uint32_t j = 0; j < joints; ++j) {
+        const std::vector<UnsolvedRun>& runs = gaps.joints[j];
+        posedSomewhere[j] = !(runs.size() == 1 && runs[0].first == 0 && runs[0].end == frames);
+    }
     for (std::uint32_t f = 0; f < frames; ++f) {
         if (solved.IsFrameSolved(f)) {
             continue;
         }
+        bool counted = false;
         bool held = false;
         for (std::uint32_t j = 0; j < joints && !held; ++j) {
-            held = !solved.IsSolved(f, j) && gaps.BridgedRunAt(j, f) == nullptr;
+            if (posedSomewhere[j] && !solved.IsSolved(f, j)) {
+                counted = true;
+                held = gaps.BridgedRunAt(j, f) == nullptr;
+            }
         }
-        ++(held ? gaps.heldFrames : gaps.interpolatedFrames);
+        if (counted) {
+            ++(held ? gaps.heldFrames : gaps.interpolatedFrames);
+        }
     }
     return gaps;
 }

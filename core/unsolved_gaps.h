@@ -25,8 +25,9 @@ struct UnsolvedRun {
 struct UnsolvedGaps {
     // One list per joint, each in frame order; empty lists where every frame is solved.
     std::vector<std::vector<UnsolvedRun>> joints;
-    // Frames some joint is unsolved at, by what becomes of them: every unsolved joint of the
-    // frame bridged, or some joint held.
+    // Frames some joint posed elsewhere in the take is unsolved at, by what becomes of them:
+    // every such joint of the frame bridged, or some joint held. Joints posed at no frame stand
+    // in the rest pose and are not counted.
     std::size_t interpolatedFrames = 0;
     std::size_t heldFrames = 0;
 

@@ -86,6 +86,17 @@ TEST(UnsolvedGaps, AJointSolvedInPartHasRunsOfItsOwn) {
     EXPECT_EQ(gaps.interpolatedFrames, 3u);
     EXPECT_EQ(gaps.heldFrames, 1u);
     EXPECT_EQ(gaps.BridgedRunAt(9, 3), nullptr);  // no such joint
+
+    // Joint 2 posed at no frame (a part without markers) stands in the rest pose: it adds no
+    // frame of its own to either count.
+    for (std::uint32_t f = 0; f < 6; ++f) {
+        mask.SetJoint(f, 2, false, 7, 3);
+    }
+    const UnsolvedGaps withUnposed = FindUnsolvedGaps(mask, 7, 3, 5);
+    ASSERT_EQ(withUnposed.joints[2].size(), 1u);
+    EXPECT_EQ(withUnposed.joints[2][0].end, 7u);
+    EXPECT_EQ(withUnposed.interpolatedFrames, 3u);
+    EXPECT_EQ(withUnposed.heldFrames, 1u);
 }
 
 }  // namespace
