@@ -178,17 +178,18 @@ constexpr MessageText kMessages[] = {
      "axis."},
     {MessageId::refinedHipRegression, "refined_hip_regression",
      "The %1 hip moves too little to find its centre from the motion, and the regression needs "
-     "the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right."},
+     "both anterior superior iliac spines with both posterior ones or the sacrum."},
     {MessageId::refinedNoAcromion, "refined_no_acromion",
-     "The %1 shoulder needs its acromion marker (%2)."},
-    {MessageId::refinedMarkerMissing, "refined_marker_missing",
-     "The %1 %2 marker is missing (%3)."},
+     "The %1 shoulder needs its acromion marker."},
+    {MessageId::refinedMarkerMissing, "refined_marker_missing", "The %1 %2 marker is missing."},
     {MessageId::refinedNoPelvis, "refined_no_pelvis",
-     "The pelvis cannot be followed: it needs waist_back_left and waist_back_right, "
-     "waist_side_left and waist_side_right or waist_center, recorded together in some frames."},
+     "The pelvis cannot be followed: it needs both anterior superior iliac spines with both "
+     "posterior ones or the sacrum, or a marker between the anterior spines with both posterior "
+     "ones, recorded together in some frames."},
     {MessageId::refinedNoThorax, "refined_no_thorax",
-     "The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and "
-     "chest_front with chest_back or chest, recorded together in some frames."},
+     "The thorax cannot be followed: it needs C7 and the sternal notch, with a marker on the "
+     "sternum and one on the thoracic spine (or a point between them), recorded together in some "
+     "frames."},
     {MessageId::refinedNotMeasured, "refined_not_measured",
      "The segments could not be measured: no frame has every joint centre."},
     {MessageId::lowPassNoFrameRate, "low_pass_no_frame_rate",

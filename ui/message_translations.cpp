@@ -322,26 +322,27 @@ const MessageTranslation kTranslations[] = {
      QT_TRANSLATE_NOOP3(
          "kinovo::Message",
          "The %1 hip moves too little to find its centre from the motion, and the regression needs "
-         "the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.",
+         "both anterior superior iliac spines with both posterior ones or the sacrum.",
          "refined_hip_regression")},
     {MessageId::refinedNoAcromion,
-     QT_TRANSLATE_NOOP3("kinovo::Message", "The %1 shoulder needs its acromion marker (%2).",
+     QT_TRANSLATE_NOOP3("kinovo::Message", "The %1 shoulder needs its acromion marker.",
                         "refined_no_acromion")},
     {MessageId::refinedMarkerMissing,
-     QT_TRANSLATE_NOOP3("kinovo::Message", "The %1 %2 marker is missing (%3).",
+     QT_TRANSLATE_NOOP3("kinovo::Message", "The %1 %2 marker is missing.",
                         "refined_marker_missing")},
     {MessageId::refinedNoPelvis,
      QT_TRANSLATE_NOOP3(
          "kinovo::Message",
-         "The pelvis cannot be followed: it needs waist_back_left and waist_back_right, "
-         "waist_side_left and waist_side_right or waist_center, recorded together in some frames.",
+         "The pelvis cannot be followed: it needs both anterior superior iliac spines with both "
+         "posterior ones or the sacrum, or a marker between the anterior spines with both "
+         "posterior ones, recorded together in some frames.",
          "refined_no_pelvis")},
     {MessageId::refinedNoThorax,
-     QT_TRANSLATE_NOOP3(
-         "kinovo::Message",
-         "The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and "
-         "chest_front with chest_back or chest, recorded together in some frames.",
-         "refined_no_thorax")},
+     QT_TRANSLATE_NOOP3("kinovo::Message",
+                        "The thorax cannot be followed: it needs C7 and the sternal notch, with a "
+                        "marker on the sternum and one on the thoracic spine (or a point between "
+                        "them), recorded together in some frames.",
+                        "refined_no_thorax")},
     {MessageId::refinedNotMeasured,
      QT_TRANSLATE_NOOP3("kinovo::Message",
                         "The segments could not be measured: no frame has every joint centre.",

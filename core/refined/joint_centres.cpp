@@ -363,8 +363,7 @@ Result<JointCentre> ShoulderCentre(const SegmentPoses& thorax, const LimbMarkers
                                    const Track& elbow, double markerDiameter) {
     const Track& acromion = limb.acromion;
     if (!acromion.Present()) {
-        return Status::Failure(MessageId::refinedNoAcromion, SideWord(side),
-                               std::string("shoulder_") + SideName(side));
+        return Status::Failure(MessageId::refinedNoAcromion, SideWord(side));
     }
     JointCentre j;
     SphereFit tried;
@@ -437,9 +436,8 @@ bool Take(Result<T>&& result, T& out, Status& failure) {
     return true;
 }
 
-Status MissingMarker(std::size_t side, MessageId word, const char* what) {
-    return Status::Failure(MessageId::refinedMarkerMissing, SideWord(side), MakeMessage(word),
-                           std::string(what) + "_" + SideName(side));
+Status MissingMarker(std::size_t side, MessageId word) {
+    return Status::Failure(MessageId::refinedMarkerMissing, SideWord(side), MakeMessage(word));
 }
 
 // The hip centre: the set's own where it writes centres, else the centre of the knee's swing in
@@ -485,7 +483,7 @@ Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
     if (!l.kneeOut.Present() && !l.knee.Present()) {
-        return MissingMarker(side, MessageId::wordKnee, "knee");
+        return MissingMarker(side, MessageId::wordKnee);
     }
     Status failure;
     const bool kneeComputed = IsComputedHinge(l.knee, l.kneeOut);
@@ -498,7 +496,7 @@ Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
                                    MedianDistance(c.hip.centre, l.kneeOut), diameter);
     const auto ankleFor = [&](const Track& kneeCentre) -> Result<JointCentre> {
         if (!l.ankleOut.Present() && !l.ankle.Present()) {
-            return MissingMarker(side, MessageId::wordAnkle, "ankle");
+            return MissingMarker(side, MessageId::wordAnkle);
         }
         if (ankleComputed) {
             return l.ankleOut.Present() || l.ankleIn.Present()
@@ -562,7 +560,7 @@ Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
     const char* name = SideName(side);
     if (!l.elbowOut.Present() && !l.elbow.Present()) {
-        return MissingMarker(side, MessageId::wordElbow, "elbow");
+        return MissingMarker(side, MessageId::wordElbow);
     }
     Status failure;
     const bool elbowComputed = IsComputedHinge(l.elbow, l.elbowOut);
@@ -626,7 +624,7 @@ Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
 
     if (!wristPair && !wristComputed) {
         if (!l.wristOut.Present()) {
-            return MissingMarker(side, MessageId::wordWrist, "wrist");
+            return MissingMarker(side, MessageId::wordWrist);
         }
         const double inset = Inset(subject.wristWidth[side], kWristWidthPerForearm,
                                    MedianDistance(c.elbow.centre, l.wristOut), diameter);

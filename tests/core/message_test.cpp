@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/marker_roles.h"
 #include "core/result.h"
 
 namespace kinovo {
@@ -81,6 +82,31 @@ TEST(Message, EveryIdHasAKeyOfItsOwnAndAPatternNumberedFromOne) {
         std::sort(numbers.begin(), numbers.end());
         for (std::size_t n = 0; n < numbers.size(); ++n) {
             EXPECT_EQ(numbers[n], static_cast<int>(n) + 1) << MessagePattern(id);
+        }
+    }
+}
+
+// A message speaks of the file's markers and the body's landmarks, never of Kinovo's internal
+// marker names (a user of another lab's set has no "waist_back_left" to look for); only a mapping
+// file's own messages use them, since its targets are written in them.
+TEST(Message, NamesNoInternalMarkerOutsideTheMappingsOwnMessages) {
+    std::vector<std::string> internal = {"waist_center",    "waist_side_left",  "waist_side_right",
+                                         "waist_back_left", "waist_back_right", "chest_front",
+                                         "chest_back",      "neck_back"};
+    for (const std::string_view key : kMarkerKeys) {
+        const std::string name(key.substr(1, key.size() - 2));
+        if (name.find('_') != std::string::npos) {
+            internal.push_back(name);
+        }
+    }
+    for (std::size_t i = 0; i < kMessageIdCount; ++i) {
+        const auto id = static_cast<MessageId>(i);
+        if (MessageKey(id).starts_with("mapping_")) {
+            continue;
+        }
+        const std::string_view pattern = MessagePattern(id);
+        for (const std::string& name : internal) {
+            EXPECT_EQ(pattern.find(name), std::string_view::npos) << MessageKey(id) << ": " << name;
         }
     }
 }

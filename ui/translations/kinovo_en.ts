@@ -1944,29 +1944,29 @@
         <translation>The %1 %2 has only its lateral marker, and the limb never bends enough to show its flexion axis.</translation>
     </message>
     <message>
-        <source>The %1 hip moves too little to find its centre from the motion, and the regression needs the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.</source>
+        <source>The %1 hip moves too little to find its centre from the motion, and the regression needs both anterior superior iliac spines with both posterior ones or the sacrum.</source>
         <comment>refined_hip_regression</comment>
-        <translation>The %1 hip moves too little to find its centre from the motion, and the regression needs the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.</translation>
+        <translation>The %1 hip moves too little to find its centre from the motion, and the regression needs both anterior superior iliac spines with both posterior ones or the sacrum.</translation>
     </message>
     <message>
-        <source>The %1 shoulder needs its acromion marker (%2).</source>
+        <source>The %1 shoulder needs its acromion marker.</source>
         <comment>refined_no_acromion</comment>
-        <translation>The %1 shoulder needs its acromion marker (%2).</translation>
+        <translation>The %1 shoulder needs its acromion marker.</translation>
     </message>
     <message>
-        <source>The %1 %2 marker is missing (%3).</source>
+        <source>The %1 %2 marker is missing.</source>
         <comment>refined_marker_missing</comment>
-        <translation>The %1 %2 marker is missing (%3).</translation>
+        <translation>The %1 %2 marker is missing.</translation>
     </message>
     <message>
-        <source>The pelvis cannot be followed: it needs waist_back_left and waist_back_right, waist_side_left and waist_side_right or waist_center, recorded together in some frames.</source>
+        <source>The pelvis cannot be followed: it needs both anterior superior iliac spines with both posterior ones or the sacrum, or a marker between the anterior spines with both posterior ones, recorded together in some frames.</source>
         <comment>refined_no_pelvis</comment>
-        <translation>The pelvis cannot be followed: it needs waist_back_left and waist_back_right, waist_side_left and waist_side_right or waist_center, recorded together in some frames.</translation>
+        <translation>The pelvis cannot be followed: it needs both anterior superior iliac spines with both posterior ones or the sacrum, or a marker between the anterior spines with both posterior ones, recorded together in some frames.</translation>
     </message>
     <message>
-        <source>The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and chest_front with chest_back or chest, recorded together in some frames.</source>
+        <source>The thorax cannot be followed: it needs C7 and the sternal notch, with a marker on the sternum and one on the thoracic spine (or a point between them), recorded together in some frames.</source>
         <comment>refined_no_thorax</comment>
-        <translation>The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and chest_front with chest_back or chest, recorded together in some frames.</translation>
+        <translation>The thorax cannot be followed: it needs C7 and the sternal notch, with a marker on the sternum and one on the thoracic spine (or a point between them), recorded together in some frames.</translation>
     </message>
     <message>
         <source>The segments could not be measured: no frame has every joint centre.</source>

@@ -1943,29 +1943,29 @@
         <translation>%1%2には外側のマーカーしかなく、屈曲の軸がわかるほど肢が曲がっていません。</translation>
     </message>
     <message>
-        <source>The %1 hip moves too little to find its centre from the motion, and the regression needs the markers waist_side_left, waist_side_right, waist_back_left and waist_back_right.</source>
+        <source>The %1 hip moves too little to find its centre from the motion, and the regression needs both anterior superior iliac spines with both posterior ones or the sacrum.</source>
         <comment>refined_hip_regression</comment>
-        <translation>%1股関節は動きが小さすぎて動きから中心を求められません。回帰式にはマーカー waist_side_left、waist_side_right、waist_back_left、waist_back_right が必要です。</translation>
+        <translation>%1股関節は動きが小さすぎて動きから中心を求められません。回帰式には左右の上前腸骨棘と、左右の上後腸骨棘または仙骨のマーカーが必要です。</translation>
     </message>
     <message>
-        <source>The %1 shoulder needs its acromion marker (%2).</source>
+        <source>The %1 shoulder needs its acromion marker.</source>
         <comment>refined_no_acromion</comment>
-        <translation>%1肩には肩峰のマーカー (%2) が必要です。</translation>
+        <translation>%1肩には肩峰のマーカーが必要です。</translation>
     </message>
     <message>
-        <source>The %1 %2 marker is missing (%3).</source>
+        <source>The %1 %2 marker is missing.</source>
         <comment>refined_marker_missing</comment>
-        <translation>%1%2のマーカーがありません (%3)。</translation>
+        <translation>%1%2のマーカーがありません。</translation>
     </message>
     <message>
-        <source>The pelvis cannot be followed: it needs waist_back_left and waist_back_right, waist_side_left and waist_side_right or waist_center, recorded together in some frames.</source>
+        <source>The pelvis cannot be followed: it needs both anterior superior iliac spines with both posterior ones or the sacrum, or a marker between the anterior spines with both posterior ones, recorded together in some frames.</source>
         <comment>refined_no_pelvis</comment>
-        <translation>骨盤を追跡できません。waist_back_left と waist_back_right、および waist_side_left と waist_side_right または waist_center が、いくつかのフレームでそろって記録されている必要があります。</translation>
+        <translation>骨盤を追跡できません。左右の上前腸骨棘と左右の上後腸骨棘または仙骨、あるいは上前腸骨棘の間のマーカーと左右の上後腸骨棘が、いくつかのフレームでそろって記録されている必要があります。</translation>
     </message>
     <message>
-        <source>The thorax cannot be followed: it needs neck (C7), collar_left (the sternal notch) and chest_front with chest_back or chest, recorded together in some frames.</source>
+        <source>The thorax cannot be followed: it needs C7 and the sternal notch, with a marker on the sternum and one on the thoracic spine (or a point between them), recorded together in some frames.</source>
         <comment>refined_no_thorax</comment>
-        <translation>胸郭を追跡できません。neck (C7)、collar_left (胸骨上切痕)、および chest_front と chest_back または chest が、いくつかのフレームでそろって記録されている必要があります。</translation>
+        <translation>胸郭を追跡できません。C7 と胸骨上切痕、および胸骨と胸椎のマーカー (またはその間の点) が、いくつかのフレームでそろって記録されている必要があります。</translation>
     </message>
     <message>
         <source>The segments could not be measured: no frame has every joint centre.</source>
