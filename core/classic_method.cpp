@@ -54,20 +54,26 @@ void SolveFrame(const CMatrix& table, std::size_t frame, const BodyMetrics& metr
 namespace {
 
 // The row the body is measured at: the measurement row, or, where a marker it needs was not
-// recorded there, the solvable frame nearest to it.
+// recorded there, the solvable frame nearest to it. A capture file shorter than the measurement
+// row (a take text never is) is measured from its last frame, the nearest to it, rather than
+// given a body of no size.
 std::size_t MeasurementRow(std::size_t frames, std::span<const std::uint8_t> solvable) {
-    if (solvable.empty() || kMeasurementRow >= frames || solvable[kMeasurementRow]) {
+    if (frames == 0) {
         return kMeasurementRow;
     }
+    const std::size_t wanted = std::min(kMeasurementRow, frames - 1);
+    if (solvable.empty() || solvable[wanted]) {
+        return wanted;
+    }
     for (std::size_t distance = 1; distance < frames; ++distance) {
-        if (kMeasurementRow + distance < frames && solvable[kMeasurementRow + distance]) {
-            return kMeasurementRow + distance;
+        if (wanted + distance < frames && solvable[wanted + distance]) {
+            return wanted + distance;
         }
-        if (distance <= kMeasurementRow && solvable[kMeasurementRow - distance]) {
-            return kMeasurementRow - distance;
+        if (distance <= wanted && solvable[wanted - distance]) {
+            return wanted - distance;
         }
     }
-    return kMeasurementRow;
+    return wanted;
 }
 
 // The rows a worker solves from: the table that holds frames first <= f < end, and the row that

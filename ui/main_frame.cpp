@@ -525,8 +525,15 @@ QString CMainFrame::TakeNote(const TakeSummary& summary) {
         notes << tr("The markers assigned by hand could not be used, the labels chose: %1")
                      .arg(LocalMessage(summary.assignedMappingFailure));
     }
-    // Without a method the file plays its markers; the refined method solves sets with roles
-    // missing, from the markers they have.
+    // Without a method the file plays its markers, and the note says why: the method's own
+    // reason where one tried and failed (the landmarks it needed), else the roles the mapping
+    // does not give. The refined method solves sets with roles missing, from the markers they
+    // have.
+    if (summary.method.empty() && !summary.methodFailure.IsEmpty()) {
+        notes
+            << tr("Markers only, no skeleton or body: %1").arg(LocalMessage(summary.methodFailure));
+        return notes.join(QLatin1Char(' '));
+    }
     if (summary.method.empty() && !summary.missingRoles.empty()) {
         notes << tr("Markers only, no skeleton or body: the %1 mapping gives no %2.")
                      .arg(QString::fromStdString(summary.mapping),

@@ -233,5 +233,30 @@ TEST(PlugInGaitMapping, PutsTheSkeletonOnTheModelsJointCentres) {
     }
 }
 
+// A capture file shorter than the frame the body is usually measured at (a static trial of a
+// fraction of a second) is measured from its last frame, not given a body of no size.
+TEST(PlugInGaitMapping, AShortCaptureIsMeasuredFromItsLastFrame) {
+    const BodyMetrics subject = testing::ShippedSubjectMetrics();
+    CFigure posed;
+    BuildFigure(subject, posed);
+    constexpr std::size_t kShort = 12;
+    MarkerData file = testing::CaptureMarkers(Labels(), kShort);
+    for (std::size_t f = 0; f < kShort; ++f) {
+        Pose(posed, f);
+        PlaceLabels(posed, file, f);
+    }
+    Capture capture;
+    capture.points = file;
+    const RoleMapping mapped =
+        ApplyMarkerMapping(ChooseMarkerMapping(file.Names()).mapping, capture.points);
+    Progress progress;
+    const Solution solution = ClassicMethod().Solve(capture, mapped, {}, progress);
+    ASSERT_TRUE(solution.status) << solution.status.Message();
+    EXPECT_FALSE(solution.body.IsZero());
+    EXPECT_NEAR(solution.body.abdomenLength, subject.abdomenLength, 1e-3);
+    EXPECT_NEAR(solution.body.footLength, subject.footLength, 1e-3);
+    EXPECT_EQ(solution.motion->frameCount, kShort);
+}
+
 }  // namespace
 }  // namespace kinovo

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <fstream>
+
 #include "tests/support/drifting_capture.h"
 #include "tests/ui/scene_fixture.h"
 #include "ui/capture_menu.h"
@@ -106,6 +108,23 @@ TEST_F(CaptureFileTest, AMarkerSetWithoutEveryRolePlaysItsMarkersOnly) {
     }
     EXPECT_EQ(Doc()->Frame(), 0u);  // 35 passed the end of 30 frames
     Doc()->Stop();
+
+    // Where a method tried and failed, the note gives its reason instead: every role on one
+    // marker gives a body of no size.
+    std::string onePoint;
+    for (int k = 0; k < kMarkerCount; ++k) {
+        onePoint += std::string(MarkerName(static_cast<MarkerId>(k))) + " = Derrick:LFHD\n";
+    }
+    TakeLoadOptions options = Doc()->LoadOptions();
+    options.mapping = ::testing::TempDir() + "viewer_one_point.map";
+    std::ofstream(options.mapping) << onePoint;
+    Doc()->SetLoadOptions(options);
+    ASSERT_TRUE(Frame()->OpenTakeFile(QString::fromStdString(path)));
+    EXPECT_FALSE(Doc()->HasMotion()) << DescribeTake(Doc()->Take().summary);
+    EXPECT_TRUE(Frame()->m_wndStatusBar->currentMessage().startsWith(
+        Ui("マーカーのみ表示します (スケルトンと体なし): 体を計測できません",
+           "Markers only, no skeleton or body: The body cannot be measured")))
+        << Frame()->m_wndStatusBar->currentMessage().toStdString();
 }
 
 // A recording of two people: both are drawn, each with its own skeleton.

@@ -473,6 +473,10 @@
         <translation>Player</translation>
     </message>
     <message>
+        <source>Markers only, no skeleton or body: %1</source>
+        <translation>Markers only, no skeleton or body: %1</translation>
+    </message>
+    <message>
         <source>Markers only, no skeleton or body: the %1 mapping gives no %2.</source>
         <translation>Markers only, no skeleton or body: the %1 mapping gives no %2.</translation>
     </message>

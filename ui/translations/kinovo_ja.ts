@@ -473,6 +473,10 @@
         <translation>プレーヤー</translation>
     </message>
     <message>
+        <source>Markers only, no skeleton or body: %1</source>
+        <translation>マーカーのみ表示します (スケルトンと体なし): %1</translation>
+    </message>
+    <message>
         <source>Markers only, no skeleton or body: the %1 mapping gives no %2.</source>
         <translation>マーカーのみ表示します (スケルトンと体なし): 対応づけ %1 には %2 がありません。</translation>
     </message>
