@@ -481,7 +481,6 @@ Status EstimateLeg(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     const LimbMarkers& l = m.limbs[side];
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
-    const char* name = SideName(side);
     if (!l.kneeOut.Present() && !l.knee.Present()) {
         return MissingMarker(side, MessageId::wordKnee);
     }
@@ -558,7 +557,6 @@ Status EstimateArm(const SkinMarkers& m, const SubjectMeasures& subject, CentreE
     const LimbMarkers& l = m.limbs[side];
     SideCentres& c = e.sides[side];
     const double diameter = subject.markerDiameter.value_or(kDefaultMarkerDiameter);
-    const char* name = SideName(side);
     if (!l.elbowOut.Present() && !l.elbow.Present()) {
         return MissingMarker(side, MessageId::wordElbow);
     }
