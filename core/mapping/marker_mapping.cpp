@@ -76,6 +76,19 @@ struct Value {
     std::string_view bareLabel;
 };
 
+Value NumberValue(double number) {
+    Value value;
+    value.number = number;
+    return value;
+}
+
+Value PointValue(std::vector<MappingTerm> terms = {}) {
+    Value value;
+    value.isPoint = true;
+    value.terms = std::move(terms);
+    return value;
+}
+
 Value Scaled(Value value, double factor) {
     if (value.isPoint) {
         value.scale *= factor;
@@ -272,7 +285,7 @@ private:
         if (!Advance()) {
             return std::nullopt;
         }
-        return Value{false, number, {}};
+        return NumberValue(number);
     }
 
     std::optional<Value> Label() {
@@ -290,7 +303,7 @@ private:
         } else {
             label = m_token.text;
         }
-        Value value{true, 0.0, {{std::move(label), 1.0}}};
+        Value value = PointValue({{std::move(label), 1.0}});
         if (m_token.kind == TokenKind::name) {
             value.bareLabel = m_token.text;
         }
@@ -305,7 +318,7 @@ private:
         if (!Advance() || !Advance()) {
             return std::nullopt;
         }
-        Value sum{true, 0.0, {}};
+        Value sum = PointValue();
         std::size_t count = 0;
         for (;;) {
             if (IsSymbol(')') && count == 0) {

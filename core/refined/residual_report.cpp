@@ -1,14 +1,19 @@
 #include "core/refined/residual_report.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace kinovo {
 
 namespace {
 
-void AppendLine(std::string& text, const char* format, auto... values) {
+// Checked against its arguments as printf's are.
+__attribute__((format(printf, 2, 3))) void AppendLine(std::string& text, const char* format, ...) {
     char line[256];
-    std::snprintf(line, sizeof line, format, values...);
+    std::va_list values;
+    va_start(values, format);
+    std::vsnprintf(line, sizeof line, format, values);
+    va_end(values);
     text += line;
     text += '\n';
 }

@@ -51,7 +51,8 @@ TEST(GeneralNine, WritesWhatPrintfWrites) {
                                  std::numeric_limits<float>::quiet_NaN()};
     for (int e = -45; e <= 38; ++e) {
         const float p = std::pow(10.0f, static_cast<float>(e));
-        values.insert(values.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, 1e39f)});
+        values.insert(values.end(), {p, std::nextafter(p, 0.0f),
+                                     std::nextafter(p, std::numeric_limits<float>::infinity())});
     }
     // Powers of two and small multiples of them end their exact decimals in a 5: ties to round.
     for (int e = -149; e <= 120; ++e) {

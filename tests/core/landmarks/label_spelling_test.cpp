@@ -22,8 +22,7 @@ struct Spelling {
 };
 
 // The landmark a lone label names (read as a file of that one label).
-const RecognisedLabel* Read(const std::vector<std::string>& labels,
-                            const LabelRecognition& recognition) {
+const RecognisedLabel* Read(const LabelRecognition& recognition) {
     if (recognition.subjects.empty() || recognition.subjects.front().found.empty()) {
         return nullptr;
     }
@@ -113,7 +112,7 @@ TEST(LabelSpelling, EachConventionsNamesAndTheirVariants) {
         SCOPED_TRACE(spelling.label);
         const std::vector<std::string> labels = {spelling.label};
         const LabelRecognition recognition = RecogniseLabels(labels);
-        const RecognisedLabel* read = Read(labels, recognition);
+        const RecognisedLabel* read = Read(recognition);
         if (spelling.landmark == nullptr) {
             EXPECT_EQ(read, nullptr);
             continue;
