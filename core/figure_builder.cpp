@@ -66,6 +66,22 @@ SidedBodyMetrics Mirrored(const BodyMetrics& b) {
 
 }  // namespace
 
+BodyMetrics RightSideRecord(const SidedBodyMetrics& b) {
+    BodyMetrics out;
+    out.abdomenLength = b.abdomenLength;
+    out.chestLength = b.chestLength;
+    out.headLength = b.headLength;
+    out.shoulderOffset = b.right.shoulderOffset;
+    out.upperArmLength = b.right.upperArmLength;
+    out.forearmLength = b.right.forearmLength;
+    out.handLength = b.right.handLength;
+    out.hipOffset = b.right.hipOffset;
+    out.thighLength = b.right.thighLength;
+    out.shinLength = b.right.shinLength;
+    out.footLength = b.right.footLength;
+    return out;
+}
+
 void BuildFigure(const BodyMetrics& metrics, CFigure& figure) {
     BuildFigure(Mirrored(metrics), figure);
 }

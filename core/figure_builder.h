@@ -77,4 +77,8 @@ struct SidedBodyMetrics {
 // The same skeleton with each side built from its own measurements.
 void BuildFigure(const SidedBodyMetrics& metrics, CFigure& figure);
 
+// The one-sided record of a body measured side by side: its trunk and its right side, as the
+// classic method measures them (for the summaries and files that hold one record).
+BodyMetrics RightSideRecord(const SidedBodyMetrics& metrics);
+
 }  // namespace kinovo

@@ -168,22 +168,6 @@ SolvedMask MaskOf(const std::vector<JointFlags>& solved) {
     return mask;
 }
 
-BodyMetrics ClassicRecord(const SidedBodyMetrics& b) {
-    BodyMetrics out;
-    out.abdomenLength = b.abdomenLength;
-    out.chestLength = b.chestLength;
-    out.headLength = b.headLength;
-    out.shoulderOffset = b.right.shoulderOffset;
-    out.upperArmLength = b.right.upperArmLength;
-    out.forearmLength = b.right.forearmLength;
-    out.handLength = b.right.handLength;
-    out.hipOffset = b.right.hipOffset;
-    out.thighLength = b.right.thighLength;
-    out.shinLength = b.right.shinLength;
-    out.footLength = b.right.footLength;
-    return out;
-}
-
 SkeletonMisses SumMisses(const std::vector<FrameMisses>& frames) {
     SkeletonMisses m;
     for (const FrameMisses& f : frames) {
@@ -281,7 +265,7 @@ Solution SolveGaitModel(const Capture& capture, const RoleMapping& mapping,
     inputs = {};
     HoldUnsolvedJoints(solved, *solution.motion);
     solution.solved = MaskOf(solved);
-    solution.body = ClassicRecord(body->metrics);
+    solution.body = RightSideRecord(body->metrics);
     result->comparison = CompareWithFile(capture, room, fileOutputs, result->frames);
     solution.report = FormatGaitModelReport(*result, *body, SumMisses(misses), subject);
     solution.notes = GaitModelNotes(*result);

@@ -29,22 +29,6 @@ using namespace refined;
 // Per frame and side, the distance of each solved joint from its centre (cm).
 using FrameErrors = std::array<std::array<double, kReportedJointsPerSide>, 2>;
 
-BodyMetrics ClassicRecord(const SidedBodyMetrics& b) {
-    BodyMetrics out;
-    out.abdomenLength = b.abdomenLength;
-    out.chestLength = b.chestLength;
-    out.headLength = b.headLength;
-    out.shoulderOffset = b.right.shoulderOffset;
-    out.upperArmLength = b.right.upperArmLength;
-    out.forearmLength = b.right.forearmLength;
-    out.handLength = b.right.handLength;
-    out.hipOffset = b.right.hipOffset;
-    out.thighLength = b.right.thighLength;
-    out.shinLength = b.right.shinLength;
-    out.footLength = b.right.footLength;
-    return out;
-}
-
 // Every length and offset a positive, finite number: the skeleton can be built.
 bool IsWhole(const SidedBodyMetrics& b) {
     const auto good = [](float v) { return std::isfinite(v) && v > 0.0f; };
@@ -344,7 +328,7 @@ RefinedOutcome ReconstructRefined(const RefinedInput& input, CFigure& figure, CM
     for (std::uint32_t f = 0; f < frames; ++f) {
         solvable[f] = input.solvable.size() < frames || input.solvable[f] != 0 ? 1 : 0;
     }
-    out.metrics = ClassicRecord(body.metrics);
+    out.metrics = RightSideRecord(body.metrics);
     BuildFigure(body.metrics, figure);
     if (!motion.Allocate(frames, static_cast<std::uint32_t>(figure.JointCount())) || frames == 0) {
         return out;
