@@ -43,24 +43,7 @@ void SolveWalk(benchmark::State& state, unsigned threads) {
 void SolveCapture(benchmark::State& state, unsigned threads) {
     static const Capture capture = [] {
         kinovo::testing::TrialCapture how;
-        for (const auto& [name, value] : {std::pair{"InterAsisDistance", 220.0},
-                                          {"MarkerDiameter", 14.0},
-                                          {"LLegLength", 860.0},
-                                          {"RLegLength", 860.0},
-                                          {"LKneeWidth", 100.0},
-                                          {"RKneeWidth", 100.0},
-                                          {"LAnkleWidth", 70.0},
-                                          {"RAnkleWidth", 70.0},
-                                          {"LShoulderOffset", 50.0},
-                                          {"RShoulderOffset", 50.0},
-                                          {"LElbowWidth", 80.0},
-                                          {"RElbowWidth", 80.0},
-                                          {"LWristWidth", 40.0},
-                                          {"RWristWidth", 40.0},
-                                          {"LHandThickness", 30.0},
-                                          {"RHandThickness", 30.0}}) {
-            how.parameters.push_back({name, value, "", "PROCESSING"});
-        }
+        how.parameters = kinovo::testing::FullBodyFileParameters();
         return kinovo::testing::CaptureOfTrial(Walking(), how);
     }();
     const RoleMapping mapping = ApplyMarkerMapping(

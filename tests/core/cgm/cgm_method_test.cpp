@@ -34,22 +34,7 @@ constexpr int kFrames = 300;
 
 // The full-body subject's parameters as its file would list them.
 std::vector<SubjectParameter> FileParameters() {
-    return WrittenParameters({{"InterAsisDistance", 220.0},
-                              {"MarkerDiameter", 14.0},
-                              {"LLegLength", 860.0},
-                              {"RLegLength", 860.0},
-                              {"LKneeWidth", 100.0},
-                              {"RKneeWidth", 100.0},
-                              {"LAnkleWidth", 70.0},
-                              {"RAnkleWidth", 70.0},
-                              {"LShoulderOffset", 50.0},
-                              {"RShoulderOffset", 50.0},
-                              {"LElbowWidth", 80.0},
-                              {"RElbowWidth", 80.0},
-                              {"LWristWidth", 40.0},
-                              {"RWristWidth", 40.0},
-                              {"LHandThickness", 30.0},
-                              {"RHandThickness", 30.0}});
+    return kinovo::testing::FullBodyFileParameters();
 }
 
 Capture WalkingCapture(const MarkerTrial& trial, TrialCapture how = {}) {
