@@ -166,6 +166,9 @@ void AddBand(CPlotChartView* view, const QList<QPointF>& upper, const QList<QPoi
     top->replace(upper);
     bottom->replace(lower);
     auto* band = new QAreaSeries(top, bottom);
+    // The area does not own its edges: they go with it when the chart deletes it.
+    top->setParent(band);
+    bottom->setParent(band);
     colour.setAlpha(kBandAlpha);
     band->setBrush(colour);
     band->setPen(Qt::NoPen);
