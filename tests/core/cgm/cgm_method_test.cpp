@@ -28,17 +28,11 @@ using kinovo::testing::ExtraPoint;
 using kinovo::testing::StandingFullBodyCgmSubject;
 using kinovo::testing::TrialCapture;
 using kinovo::testing::WalkingCgmTrial;
-using kinovo::testing::WrittenParameters;
 
 constexpr int kFrames = 300;
 
-// The full-body subject's parameters as its file would list them.
-std::vector<SubjectParameter> FileParameters() {
-    return kinovo::testing::FullBodyFileParameters();
-}
-
 Capture WalkingCapture(const MarkerTrial& trial, TrialCapture how = {}) {
-    how.parameters = FileParameters();
+    how.parameters = kinovo::testing::FullBodyFileParameters();
     return CaptureOfTrial(trial, how);
 }
 
